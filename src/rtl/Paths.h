@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rtl {
+
+// Replaces the extension (the part from the last "." after the last "/") by ext, or appends
+// ext when there is none.
+std::string ChangeFileExt(std::string_view path, std::string_view ext);
+
+// True when a file of that name exists and is not a folder.
+bool FileExists(const std::string& path);
+
+} // namespace rtl
