@@ -19,7 +19,9 @@ namespace {
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int HexValue(char c) {
     if (IsDigit(c))
@@ -151,7 +153,9 @@ std::string FloatToStr(double value) {
     return mantissa + "E" + sign + exponent;
 }
 
-std::string IntToStr(int64_t value) { return std::to_string(value); }
+std::string IntToStr(int64_t value) {
+    return std::to_string(value);
+}
 
 std::string Trim(std::string_view text) {
     size_t begin = 0, end = text.size();

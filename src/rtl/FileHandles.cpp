@@ -211,7 +211,7 @@ int64_t FileWrite(int handle, const void* buffer, int64_t count) {
         return -1;
     if (n >= BufferSize)
         return WriteAll(h->fd, static_cast<const char*>(buffer), n) ? count
-                                                                     : (h->writeFailed = true, -1);
+                                                                    : (h->writeFailed = true, -1);
     std::memcpy(Buffer(*h) + h->writeLen, buffer, n);
     h->writeLen += n;
     return count;

@@ -12,7 +12,8 @@ struct FieldGroup {
 };
 
 // Builds the table that reverses the bytes of each field of consecutive groups.
-template <size_t N> constexpr std::array<uint8_t, N> MakeTable(std::initializer_list<FieldGroup> groups) {
+template <size_t N>
+constexpr std::array<uint8_t, N> MakeTable(std::initializer_list<FieldGroup> groups) {
     std::array<uint8_t, N> table{};
     size_t at = 0;
     for (FieldGroup g : groups)
@@ -29,7 +30,8 @@ constexpr auto BinTable = MakeTable<BinHeadSwapRegion>({{3, 4}, {24, 2}});
 constexpr auto TraceTable =
     MakeTable<TraceHeadSwapRegion>({{7, 4}, {4, 2}, {8, 4}, {2, 2}, {4, 4}, {46, 2}});
 
-template <size_t N, size_t M> void Permute(std::array<uint8_t, M>& bytes, const std::array<uint8_t, N>& table) {
+template <size_t N, size_t M>
+void Permute(std::array<uint8_t, M>& bytes, const std::array<uint8_t, N>& table) {
     uint8_t scratch[N];
     for (size_t j = 0; j < N; ++j)
         scratch[table[j]] = bytes[j];
@@ -39,10 +41,18 @@ template <size_t N, size_t M> void Permute(std::array<uint8_t, M>& bytes, const 
 
 } // namespace
 
-void SwapBinHead(SegyBinHead& header) { Permute(header.bytes, BinTable); }
-void SwapTraceHead(SegyTraceHead& header) { Permute(header.bytes, TraceTable); }
+void SwapBinHead(SegyBinHead& header) {
+    Permute(header.bytes, BinTable);
+}
+void SwapTraceHead(SegyTraceHead& header) {
+    Permute(header.bytes, TraceTable);
+}
 
-const std::array<uint8_t, BinHeadSwapRegion>& BinHeadSwapTable() { return BinTable; }
-const std::array<uint8_t, TraceHeadSwapRegion>& TraceHeadSwapTable() { return TraceTable; }
+const std::array<uint8_t, BinHeadSwapRegion>& BinHeadSwapTable() {
+    return BinTable;
+}
+const std::array<uint8_t, TraceHeadSwapRegion>& TraceHeadSwapTable() {
+    return TraceTable;
+}
 
 } // namespace segy

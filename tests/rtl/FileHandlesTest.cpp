@@ -1,0 +1,143 @@
+#include "rtl/FileHandles.h"
+#include "TempDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace rtl;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+namespace {
+
+class FileHandles : public ::testing::Test {
+protected:
+    testsupport::TempDir dir;
+    std::string source = dir.File("source.sgy");
+    void SetUp() override { WriteBytes(source, {1, 2, 3, 4, 5}); }
+};
+
+} // namespace
+
+TEST_F(FileHandles, HeldSourceCannotBeOpenedAgainByAnyName) {
+    std::filesystem::create_symlink(source, dir.File("link.sgy"));
+    std::filesystem::create_hard_link(source, dir.File("hard.sgy"));
+    int h = FileOpenRead(source);
+    ASSERT_NE(h, InvalidHandle);
+    for (const std::string& other :
+         {source, dir.File("./source.sgy"), dir.File("link.sgy"), dir.File("hard.sgy")}) {
+        EXPECT_EQ(FileOpenRead(other), InvalidHandle) << other;
+        EXPECT_EQ(FileCreate(other), InvalidHandle) << other;
+    }
+    EXPECT_TRUE(FileClose(h));
+    EXPECT_EQ(ReadBytes(source), (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+    h = FileOpenRead(dir.File("link.sgy"));
+    EXPECT_NE(h, InvalidHandle);
+    FileClose(h);
+}
+
+TEST_F(FileHandles, CreateReplacesAnExistingFileAndMakesAMissingOne) {
+    int h = FileCreate(source);
+    ASSERT_NE(h, InvalidHandle);
+    EXPECT_EQ(FileSeek(h, 0, SeekOrigin::End), 0);
+    EXPECT_EQ(FileWrite(h, "ab", 2), 2);
+    EXPECT_TRUE(FileClose(h));
+    EXPECT_EQ(ReadBytes(source), (std::vector<uint8_t>{'a', 'b'}));
+
+    h = FileCreate(dir.File("new.sgy"));
+    ASSERT_NE(h, InvalidHandle);
+    FileClose(h);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("new.sgy")));
+}
+
+TEST_F(FileHandles, OnlyRegularFilesOpenAndNothingBlocks) {
+    std::string fifo = dir.File("fifo.sgy");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path :
+         {dir.Path().string(), fifo, std::string("/dev/null"), std::string()}) {
+        EXPECT_EQ(FileOpenRead(path), InvalidHandle) << path;
+        EXPECT_EQ(FileCreate(path), InvalidHandle) << path;
+    }
+    EXPECT_EQ(FileOpenRead(dir.File("missing.sgy")), InvalidHandle);
+    EXPECT_EQ(FileCreate(dir.File("no/such/folder.sgy")), InvalidHandle);
+}
+
+TEST_F(FileHandles, BufferedReadsAndWritesKeepPositionsAndCountsHonest) {
+    std::vector<uint8_t> data(3 << 20);
+    std::iota(data.begin(), data.end(), uint8_t{0});
+    std::string out = dir.File("out.sgy");
+    int h = FileCreate(out);
+    ASSERT_NE(h, InvalidHandle);
+    EXPECT_EQ(FileSeek(h, 100, SeekOrigin::Begin), 100);
+    EXPECT_EQ(FileWrite(h, data.data(), 1000), 1000);              // buffered
+    EXPECT_EQ(FileWrite(h, data.data() + 1000, 2 << 20), 2 << 20); // larger than the buffer
+    EXPECT_EQ(FileWrite(h, data.data() + 1000 + (2 << 20), 7), 7);
+    EXPECT_EQ(FileSeek(h, 0, SeekOrigin::Current), 100 + 1007 + (2 << 20));
+    EXPECT_EQ(FileSeek(h, 100, SeekOrigin::Begin), 100);
+    std::vector<uint8_t> back(3 << 20, 0xEE);
+    EXPECT_EQ(FileRead(h, back.data(), 10), 10);
+    EXPECT_EQ(FileSeek(h, 0, SeekOrigin::Current), 110);
+    EXPECT_EQ(FileRead(h, back.data() + 10, 3 << 20), 1007 + (2 << 20) - 10); // short at the end
+    EXPECT_TRUE(std::equal(back.begin(), back.begin() + 1007 + (2 << 20), data.begin()));
+    EXPECT_EQ(back[1007 + (2 << 20)], 0xEE); // the rest of the buffer is left alone
+    EXPECT_EQ(FileRead(h, back.data(), 1), 0);
+    EXPECT_TRUE(FileClose(h));
+    EXPECT_EQ(ReadBytes(out).size(), 100u + 1007 + (2 << 20));
+    EXPECT_EQ(ReadBytes(out)[0], 0); // never written: reads back as zero
+}
+
+TEST_F(FileHandles, PositionsBeyondFourGigabytes) {
+    std::string big = dir.File("big.sgy");
+    const int64_t far = (int64_t{5} << 30) + 3;
+    int h = FileCreate(big);
+    ASSERT_NE(h, InvalidHandle);
+    EXPECT_EQ(FileSeek(h, far, SeekOrigin::Begin), far);
+    EXPECT_EQ(FileWrite(h, "xyz", 3), 3);
+    EXPECT_TRUE(FileClose(h));
+    h = FileOpenRead(big);
+    EXPECT_EQ(FileSeek(h, 0, SeekOrigin::End), far + 3);
+    EXPECT_EQ(FileSeek(h, far + 1, SeekOrigin::Begin), far + 1);
+    char c[2] = {};
+    EXPECT_EQ(FileRead(h, c, 2), 2);
+    EXPECT_EQ(std::string(c, 2), "yz");
+    FileClose(h);
+}
+
+TEST_F(FileHandles, WriteErrorsReachTheCaller) {
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::vector<uint8_t> block(3000, 7);
+    int h = FileCreate(dir.File("limited.sgy"));
+    ASSERT_NE(h, InvalidHandle);
+    int64_t first = FileWrite(h, block.data(), 3000);
+    int64_t second = FileWrite(h, block.data(), 3000);
+    bool closed = FileClose(h);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(first, 3000); // still in the buffer
+    EXPECT_TRUE(second == 3000 && !closed) << "the failed flush must show at the close";
+    EXPECT_EQ(FileWrite(h, block.data(), 1), -1); // closed handle
+}
+
+TEST_F(FileHandles, LargeWriteBeyondTheLimitFailsAtOnce) {
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1 << 20;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::vector<uint8_t> block(2 << 20, 7);
+    int h = FileCreate(dir.File("limited.sgy"));
+    int64_t written = FileWrite(h, block.data(), static_cast<int64_t>(block.size()));
+    int64_t after = FileWrite(h, block.data(), 1);
+    FileClose(h);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_LT(written, static_cast<int64_t>(block.size()));
+    EXPECT_EQ(after, -1);
+}
