@@ -1,5 +1,6 @@
 #include "rtl/FileHandles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -16,10 +17,16 @@ namespace {
 
 constexpr size_t BufferSize = 1 << 20;
 
+// A fill right after a seek that left the read-ahead stays small: a positioned read of a few
+// bytes (one header per shot record) should not cost a whole buffer.
+constexpr size_t FillAfterSeek = 64 << 10;
+
 struct Handle {
     int fd = -1;
     std::unique_ptr<char[]> buffer;
     size_t readPos = 0, readLen = 0; // unread bytes buffer[readPos, readLen)
+    int64_t readStart = -1;          // file position of buffer[0] while read-ahead is held
+    bool sought = false;             // the last seek left the read-ahead
     size_t writeLen = 0;             // pending bytes buffer[0, writeLen)
     bool writeFailed = false;
 };
@@ -119,13 +126,26 @@ bool Flush(Handle& h) {
 
 // Gives back the read-ahead so that the descriptor stands at the logical position.
 bool DropReadAhead(Handle& h) {
-    if (h.readLen == h.readPos) {
-        h.readPos = h.readLen = 0;
-        return true;
-    }
     off_t back = static_cast<off_t>(h.readLen - h.readPos);
     h.readPos = h.readLen = 0;
-    return ::lseek(h.fd, -back, SEEK_CUR) >= 0;
+    h.readStart = -1;
+    return back == 0 || ::lseek(h.fd, -back, SEEK_CUR) >= 0;
+}
+
+// A target inside the read-ahead, its end included, is reached by moving within the buffer;
+// the descriptor already stands at the buffer's end.
+bool SeekWithinReadAhead(Handle& h, int64_t offset, SeekOrigin origin, int64_t& pos) {
+    if (h.readStart < 0 || origin == SeekOrigin::End)
+        return false;
+    int64_t target = offset;
+    if (origin == SeekOrigin::Current &&
+        __builtin_add_overflow(h.readStart + static_cast<int64_t>(h.readPos), offset, &target))
+        return false;
+    if (target < h.readStart || target - h.readStart > static_cast<int64_t>(h.readLen))
+        return false;
+    h.readPos = static_cast<size_t>(target - h.readStart);
+    pos = target;
+    return true;
 }
 
 char* Buffer(Handle& h) {
@@ -156,11 +176,16 @@ int64_t FileSeek(int handle, int64_t offset, SeekOrigin origin) {
     Handle* h = Find(handle);
     if (!h)
         return -1;
+    int64_t within;
+    if (SeekWithinReadAhead(*h, offset, origin, within))
+        return within;
     if (origin == SeekOrigin::Current)
         offset -= static_cast<int64_t>(h->readLen - h->readPos); // pending writes are flushed below
     if (!Flush(*h))
         return -1;
     h->readPos = h->readLen = 0;
+    h->readStart = -1;
+    h->sought = true;
     int whence = origin == SeekOrigin::Begin ? SEEK_SET
                  : origin == SeekOrigin::End ? SEEK_END
                                              : SEEK_CUR;
@@ -186,13 +211,20 @@ int64_t FileRead(int handle, void* buffer, int64_t count) {
         }
         ssize_t n;
         if (wanted - done >= BufferSize) {
+            h->readPos = h->readLen = 0; // the descriptor moves past the read-ahead
+            h->readStart = -1;
+            h->sought = false;
             n = ReadSome(h->fd, out + done, wanted - done);
             if (n > 0)
                 done += static_cast<size_t>(n);
         } else {
-            n = ReadSome(h->fd, Buffer(*h), BufferSize);
+            off_t at = ::lseek(h->fd, 0, SEEK_CUR);
+            n = ReadSome(h->fd, Buffer(*h),
+                         h->sought ? std::max(FillAfterSeek, wanted - done) : BufferSize);
+            h->sought = false;
             h->readPos = 0;
             h->readLen = n > 0 ? static_cast<size_t>(n) : 0;
+            h->readStart = at >= 0 && n > 0 ? static_cast<int64_t>(at) : -1;
         }
         if (n < 0)
             return done > 0 ? static_cast<int64_t>(done) : -1;

@@ -4,43 +4,11 @@
 #include "segy/ByteOrder.h"
 #include "segy/Layout.h"
 #include "segy/StandardFile.h"
+#include "tools/FileGuard.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace tools {
-
-namespace {
-
-// Closes its handle on every way out of the run.
-class OpenFile {
-public:
-    explicit OpenFile(int handle) : handle_(handle) {}
-    ~OpenFile() { Close(); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    bool IsOpen() const { return handle_ != rtl::InvalidHandle; }
-    int Handle() const { return handle_; }
-    bool Close() {
-        bool ok = !IsOpen() || rtl::FileClose(handle_);
-        handle_ = rtl::InvalidHandle;
-        return ok;
-    }
-
-private:
-    int handle_;
-};
-
-bool ReadExactly(int handle, void* buffer, int64_t count) {
-    return rtl::FileRead(handle, buffer, count) == count;
-}
-
-bool WriteExactly(int handle, const void* buffer, int64_t count) {
-    return rtl::FileWrite(handle, buffer, count) == count;
-}
-
-} // namespace
 
 TraceFileOutcome RunTraceFile(const std::string& sourceFile, const std::string& outputFile,
                               segy::SegyBinHead& binHead, int32_t sourceNs,
@@ -63,8 +31,7 @@ TraceFileOutcome RunTraceFile(const std::string& sourceFile, const std::string& 
         return TraceFileOutcome::NotStandard;
 
     auto fail = [&](TraceFileOutcome outcome) {
-        output.Close();
-        std::remove(outputFile.c_str());
+        DiscardOutput(output, outputFile);
         return outcome;
     };
 

@@ -141,3 +141,51 @@ TEST_F(FileHandles, LargeWriteBeyondTheLimitFailsAtOnce) {
     EXPECT_LT(written, static_cast<int64_t>(block.size()));
     EXPECT_EQ(after, -1);
 }
+
+// Positioning inside what a read has buffered moves within the buffer; every later read and
+// write still lands at the logical position.
+TEST_F(FileHandles, SeeksWithinTheReadAheadKeepPositionsRight) {
+    std::vector<uint8_t> data(3 << 20);
+    std::iota(data.begin(), data.end(), uint8_t{7});
+    std::string file = dir.File("file.sgy");
+    WriteBytes(file, data);
+    int h = FileOpenRead(file);
+    ASSERT_NE(h, InvalidHandle);
+    uint8_t b[16];
+    auto readAt = [&](int64_t expectedPos) {
+        EXPECT_EQ(FileRead(h, b, 16), 16);
+        EXPECT_TRUE(std::equal(b, b + 16, data.begin() + expectedPos)) << expectedPos;
+    };
+    EXPECT_EQ(FileSeek(h, 1000, SeekOrigin::Begin), 1000);
+    readAt(1000);
+    EXPECT_EQ(FileSeek(h, 1016, SeekOrigin::Begin), 1016); // where the handle stands
+    readAt(1016);
+    EXPECT_EQ(FileSeek(h, 10, SeekOrigin::Begin), 10); // back, before the first read
+    readAt(10);
+    EXPECT_EQ(FileSeek(h, 30000, SeekOrigin::Current), 30026); // forward within
+    readAt(30026);
+    EXPECT_EQ(FileSeek(h, (2 << 20) + 5, SeekOrigin::Begin), (2 << 20) + 5); // beyond
+    readAt((2 << 20) + 5);
+    EXPECT_EQ(FileSeek(h, -21, SeekOrigin::Current), 2 << 20);
+    readAt(2 << 20);
+    EXPECT_EQ(FileSeek(h, 0, SeekOrigin::End), 3 << 20);
+    EXPECT_EQ(FileRead(h, b, 16), 0);
+    FileClose(h);
+
+    h = FileCreate(file);
+    ASSERT_NE(h, InvalidHandle);
+    EXPECT_EQ(FileWrite(h, data.data(), 100000), 100000);
+    EXPECT_EQ(FileSeek(h, 0, SeekOrigin::Begin), 0);
+    readAt(0);
+    EXPECT_EQ(FileSeek(h, 50000, SeekOrigin::Begin), 50000);
+    EXPECT_EQ(FileWrite(h, "ab", 2), 2);
+    EXPECT_EQ(FileSeek(h, 0, SeekOrigin::Current), 50002);
+    readAt(50002);
+    EXPECT_TRUE(FileClose(h));
+    std::vector<uint8_t> written = ReadBytes(file);
+    ASSERT_EQ(written.size(), 100000u);
+    EXPECT_EQ(written[50000], 'a');
+    EXPECT_EQ(written[50001], 'b');
+    EXPECT_TRUE(std::equal(written.begin(), written.begin() + 50000, data.begin()));
+    EXPECT_TRUE(std::equal(written.begin() + 50002, written.end(), data.begin() + 50002));
+}
