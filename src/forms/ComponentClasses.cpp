@@ -1,0 +1,40 @@
+#include "forms/ComponentClasses.h"
+
+#include "forms/Button.h"
+#include "forms/Edit.h"
+#include "forms/Label.h"
+#include "forms/OpenDialog.h"
+#include "forms/StringGrid.h"
+
+#include <map>
+
+namespace forms {
+
+namespace {
+
+template <class T> ComponentFactory Make() {
+    return [](TComponent* owner) -> TComponent* { return new T(owner); };
+}
+
+std::map<std::string, ComponentFactory, std::less<>>& Registry() {
+    static std::map<std::string, ComponentFactory, std::less<>> registry{
+        {"TButton", Make<TButton>()},         {"TEdit", Make<TEdit>()},
+        {"TLabel", Make<TLabel>()},           {"TOpenDialog", Make<TOpenDialog>()},
+        {"TStringGrid", Make<TStringGrid>()},
+    };
+    return registry;
+}
+
+} // namespace
+
+void RegisterComponentClass(const std::string& className, ComponentFactory factory) {
+    Registry()[className] = std::move(factory);
+}
+
+const ComponentFactory* FindComponentClass(std::string_view className) {
+    auto& registry = Registry();
+    auto it = registry.find(className);
+    return it == registry.end() ? nullptr : &it->second;
+}
+
+} // namespace forms
