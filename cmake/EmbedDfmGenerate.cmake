@@ -3,7 +3,8 @@ file(READ ${INPUT} hex HEX)
 string(LENGTH "${hex}" digits)
 math(EXPR size "${digits} / 2")
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
+string(REPEAT "0x..," 16 row) # CMake's expressions have no {n}
+string(REGEX REPLACE "(${row})" "\\1\n    " bytes "${bytes}")
 string(REPLACE "\\" "\\\\" shown "${SHOWN}")
 string(REPLACE "\"" "\\\"" shown "${shown}")
 
@@ -25,7 +26,7 @@ const unsigned char kText[] = {
     ${bytes}0x00};
 }
 
-forms::FormDescription ${STEM}Dfm() { 
+forms::FormDescription ${STEM}Dfm() {
     return {\"${shown}\", {reinterpret_cast<const char*>(kText), ${size}}};
 }
 ")

@@ -175,6 +175,10 @@ private:
         property.name = Identifier(true, "a property name, an object or 'end'");
         property.line = line_;
         Expect('=', "'=' after " + property.name);
+        while (Peek() == ' ' || Peek() == '\t')
+            ++pos_;
+        if (AtEnd() || Peek() == '\n' || Peek() == '\r')
+            Fail("expected a value after " + property.name + " =");
         property.value = ParseValue();
         return property;
     }

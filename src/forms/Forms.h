@@ -3,6 +3,7 @@
 
 #include "forms/Application.h"
 #include "forms/Button.h"
+#include "forms/ComponentClasses.h"
 #include "forms/DescriptionError.h"
 #include "forms/Dialogs.h"
 #include "forms/Edit.h"
