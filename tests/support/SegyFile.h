@@ -15,7 +15,7 @@ struct SegySpec {
     int16_t tracesPerRecord = 0;
     int32_t traces = 4;
     // Field record number of trace t; by default t / 24 + 1.
-    std::function<int32_t(int32_t)> ffid;
+    std::function<int32_t(int32_t)> ffid = {};
 };
 
 // A 3200-byte text header of 'C's, a binary header with the spec's fields (every other byte a

@@ -1,0 +1,97 @@
+// seishost: the stand-in host program. Loads the module, calls one of its tools and returns.
+
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+struct ToolWord {
+    std::string_view word;
+    const char* exportName;
+};
+
+// The file tools take no arguments.
+constexpr ToolWord FileTools[] = {
+    {"resample", "ReSample"},
+    {"cut", "DataCut"},
+};
+
+int Usage(const char* why) {
+    std::fprintf(stderr,
+                 "seishost: %s\n"
+                 "usage: seishost [--module PATH] [--script FILE] TOOL\n"
+                 "  TOOL: resample | cut\n"
+                 "  --module PATH  the module to load (default: seistools.so beside seishost)\n"
+                 "  --script FILE  play FILE through the scripted user interface\n",
+                 why);
+    return 2;
+}
+
+std::string ModuleBesideProgram() {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (self.parent_path() / "seistools.so").string();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string module, script, tool;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--module" || arg == "--script") {
+            if (i + 1 >= argc)
+                return Usage(("missing value after " + std::string(arg)).c_str());
+            (arg == "--module" ? module : script) = argv[++i];
+        } else if (arg.starts_with("--")) {
+            return Usage(("unknown option " + std::string(arg)).c_str());
+        } else if (tool.empty()) {
+            tool = arg;
+        } else {
+            return Usage(("unexpected argument " + std::string(arg)).c_str());
+        }
+    }
+    if (tool.empty())
+        return Usage("no tool named");
+    const ToolWord* found = nullptr;
+    for (const ToolWord& t : FileTools)
+        if (t.word == tool)
+            found = &t;
+    if (!found)
+        return Usage(("unknown tool " + tool).c_str());
+
+    if (!script.empty()) {
+        if (::access(script.c_str(), R_OK) != 0) {
+            std::fprintf(stderr, "seishost: cannot read script %s\n", script.c_str());
+            return 1;
+        }
+        ::setenv("SEISTOOLS_UI_SCRIPT", script.c_str(), 1);
+    }
+    const char* chosen = std::getenv("SEISTOOLS_UI_SCRIPT");
+    if (!chosen || !*chosen) {
+        std::fprintf(stderr, "seishost: this build has no window system back end; "
+                             "run the dialog from a script with --script FILE\n");
+        return 1;
+    }
+
+    if (module.empty())
+        module = ModuleBesideProgram();
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        std::fprintf(stderr, "seishost: cannot load module: %s\n", ::dlerror());
+        return 1;
+    }
+    auto run = reinterpret_cast<void (*)()>(::dlsym(handle, found->exportName));
+    if (!run) {
+        std::fprintf(stderr, "seishost: the module has no export %s\n", found->exportName);
+        return 1;
+    }
+    run();
+    ::dlclose(handle);
+    return 0;
+}

@@ -1,0 +1,66 @@
+// seishost as a user runs it: a whole dialog from a script, and the refusals of bad arguments.
+
+#include "SegyFile.h"
+#include "TempDir.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+
+using namespace testsupport;
+
+namespace {
+
+struct Result {
+    int status;
+    std::string output; // stdout and stderr together
+};
+
+Result RunHost(const std::string& arguments) {
+    std::string command = std::string("env -u SEISTOOLS_UI_SCRIPT -u SEISTOOLS_UI_TRANSCRIPT ") +
+                          SEISHOST_PATH + " " + arguments + " 2>&1 </dev/null";
+    Result result{-1, {}};
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        result.output.append(buffer, n);
+    int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+} // namespace
+
+TEST(Host, RunsTheSampleCutFromAScript) {
+    TempDir dir;
+    WriteBytes(dir.File("in.sgy"), MakeSegy({.ns = 100, .traces = 3}));
+    std::ofstream(dir.File("cut.script"))
+        << "click Button1\nchoose \"" << dir.File("in.sgy") << "\"\nclick Button2\nchoose \""
+        << dir.File("out.sgy") << "\"\ntype EdtNewNs \"10\"\nclick OK\n";
+    Result result = RunHost("--script " + dir.File("cut.script") + " cut");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("message \"数据截取完毕!\""), std::string::npos) << result.output;
+    EXPECT_EQ(ReadBytes(dir.File("out.sgy")).size(), 3600u + 3 * 280);
+}
+
+TEST(Host, AScriptThatDoesNotFitEndsWithAClearError) {
+    TempDir dir;
+    std::ofstream(dir.File("bad.script")) << "click Button1\ntype EdtNewNs \"5\"\n";
+    Result result = RunHost("--script " + dir.File("bad.script") + " cut");
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.output.find("line 2"), std::string::npos) << result.output;
+}
+
+TEST(Host, BadArgumentsAreRefused) {
+    for (const char* arguments :
+         {"", "frobnicate", "cut extra", "--script", "--bogus cut", "--script /no/such/file cut",
+          "--module /no/such.so --script /dev/null cut"}) {
+        Result result = RunHost(arguments);
+        EXPECT_NE(result.status, 0) << arguments;
+        EXPECT_NE(result.output.find("seishost: "), std::string::npos)
+            << arguments << result.output;
+    }
+}
