@@ -239,6 +239,8 @@ int64_t FileWrite(int handle, const void* buffer, int64_t count) {
     if (!h || count < 0 || h->writeFailed || !DropReadAhead(*h))
         return -1;
     size_t n = static_cast<size_t>(count);
+    if (n == 0)
+        return 0; // an empty buffer may have no address
     if (h->writeLen + n > BufferSize && !Flush(*h))
         return -1;
     if (n >= BufferSize)
