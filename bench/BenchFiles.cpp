@@ -3,13 +3,19 @@
 #include "segy/ByteOrder.h"
 #include "segy/Headers.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <spawn.h>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace bench {
 
@@ -92,6 +98,24 @@ void WarmCache(const std::string& path) {
     while (std::fread(buffer.data(), 1, buffer.size(), f) > 0) {
     }
     std::fclose(f);
+}
+
+void Cp(const std::string& from, const std::string& to) {
+    const char* argv[] = {"cp", from.c_str(), to.c_str(), nullptr};
+    pid_t pid;
+    if (posix_spawnp(&pid, "cp", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+        throw std::runtime_error("cannot run cp");
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("cp failed");
+}
+
+double CleanSeconds(const std::function<void()>& work) {
+    ::sync();
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void PlainCopy(const std::string& from, const std::string& to) {

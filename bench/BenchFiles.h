@@ -2,6 +2,7 @@
 // Page-cached SEG-Y sources for the file benchmarks, made once per run in a scratch folder.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace bench {
@@ -18,6 +19,13 @@ std::string ScratchPath(const std::string& name);
 
 // Reads a whole file through one 1 MiB buffer, so that it sits in the page cache.
 void WarmCache(const std::string& path);
+
+// `cp FROM TO` as a child process: the yardstick the file tools are measured against.
+void Cp(const std::string& from, const std::string& to);
+
+// Seconds that work takes, after a sync: dirty pages left by the work before would throttle
+// this one's writes to the disk's speed.
+double CleanSeconds(const std::function<void()>& work);
 
 // Plain copy through one 1 MiB buffer: the yardstick the tool runs are measured against.
 void PlainCopy(const std::string& from, const std::string& to);

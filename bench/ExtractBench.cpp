@@ -7,37 +7,13 @@
 #include "tools/ShotTableFile.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <spawn.h>
-#include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 constexpr int32_t Ns = 1500;
 constexpr int64_t TracesPerShot = 48; // as the shared source's header gives it
-
-double Seconds(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Cp(const std::string& from, const std::string& to) {
-    const char* argv[] = {"cp", from.c_str(), to.c_str(), nullptr};
-    pid_t pid;
-    if (posix_spawnp(&pid, "cp", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
-        throw std::runtime_error("cannot run cp");
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("cp failed");
-}
 
 // The shared source ends wherever its size runs out; the run wants whole shot records.
 const std::string& WholeShotSource() {
@@ -57,18 +33,11 @@ const std::string& WholeShotSource() {
     return path;
 }
 
-// Both start from a clean page cache: dirty pages left by the one before would throttle the
-// next one's writes to the disk's speed.
-double CleanSeconds(const std::function<void()>& work) {
-    ::sync();
-    return Seconds(work);
-}
-
 void BM_Cp(benchmark::State& state) {
     const std::string& source = WholeShotSource();
     std::string out = bench::ScratchPath("cp.sgy");
     for (auto _ : state)
-        state.SetIterationTime(CleanSeconds([&] { Cp(source, out); }));
+        state.SetIterationTime(bench::CleanSeconds([&] { bench::Cp(source, out); }));
     state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(source));
 }
 BENCHMARK(BM_Cp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -90,9 +59,9 @@ void BM_ExtractHalfOfEveryShot(benchmark::State& state) {
     const std::string cpOut = bench::ScratchPath("cp.sgy");
     double cpSeconds = 0, plainSeconds = 0, runSeconds = 0;
     for (auto _ : state) {
-        cpSeconds += CleanSeconds([&] { Cp(source, cpOut); });
-        plainSeconds += CleanSeconds([&] { bench::PlainCopy(source, cpOut); });
-        const double run = CleanSeconds([&] {
+        cpSeconds += bench::CleanSeconds([&] { bench::Cp(source, cpOut); });
+        plainSeconds += bench::CleanSeconds([&] { bench::PlainCopy(source, cpOut); });
+        const double run = bench::CleanSeconds([&] {
             if (tools::RunExtraction(source, out, table.geometry, cells).outcome !=
                 tools::ExtractOutcome::Done)
                 state.SkipWithError("the run failed");
