@@ -17,6 +17,7 @@ struct ToolWord {
 
 // The file tools take no arguments.
 constexpr ToolWord FileTools[] = {
+    {"extract", "ExtractData"},
     {"resample", "ReSample"},
     {"cut", "DataCut"},
 };
@@ -25,7 +26,7 @@ int Usage(const char* why) {
     std::fprintf(stderr,
                  "seishost: %s\n"
                  "usage: seishost [--module PATH] [--script FILE] TOOL\n"
-                 "  TOOL: resample | cut\n"
+                 "  TOOL: extract | resample | cut\n"
                  "  --module PATH  the module to load (default: seistools.so beside seishost)\n"
                  "  --script FILE  play FILE through the scripted user interface\n",
                  why);

@@ -2,6 +2,7 @@
 
 #include "module/ExportFrame.h"
 #include "tools/DataCut.h"
+#include "tools/FrmExtract.h"
 #include "tools/ReSample.h"
 
 extern "C" {
@@ -12,6 +13,9 @@ void* _FrmDataCut = nullptr;
 void* _FrmFFT = nullptr;
 void* _FrmBpFilt = nullptr;
 
+void ExtractData() {
+    module::RunToolDialog<tools::TFrmDataExtract>();
+}
 void ReSample() {
     module::RunToolDialog<tools::TFrmReSample>();
 }

@@ -3,6 +3,7 @@
 
 extern "C" {
 
+void ExtractData();
 void ReSample();
 void DataCut();
 

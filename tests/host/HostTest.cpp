@@ -46,6 +46,19 @@ TEST(Host, RunsTheSampleCutFromAScript) {
     EXPECT_EQ(ReadBytes(dir.File("out.sgy")).size(), 3600u + 3 * 280);
 }
 
+TEST(Host, RunsTheExtractionFromAScript) {
+    TempDir dir;
+    WriteBytes(dir.File("in.sgy"), MakeSegy({.ns = 10, .tracesPerRecord = 2, .traces = 4}));
+    std::ofstream(dir.File("extract.script"))
+        << "click Button1\nchoose \"" << dir.File("in.sgy") << "\"\nclick Button2\nchoose \""
+        << dir.File("out.sgy") << "\"\ncell GridTrace 2 2 \"1\"\ncell GridTrace 3 2 \"2\"\n"
+        << "click OK\n";
+    Result result = RunHost("--script " + dir.File("extract.script") + " extract");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("message \"数据抽取完毕!\""), std::string::npos) << result.output;
+    EXPECT_EQ(ReadBytes(dir.File("out.sgy")).size(), 3600u + 2 * 280);
+}
+
 TEST(Host, AScriptThatDoesNotFitEndsWithAClearError) {
     TempDir dir;
     std::ofstream(dir.File("bad.script")) << "click Button1\ntype EdtNewNs \"5\"\n";

@@ -31,9 +31,9 @@ std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
 } // namespace
 
 TEST(Module, ExportsExactlyItsToolsAndFormVariables) {
-    const std::set<std::string> expected = {"DllEntryPoint",   "ReSample",     "DataCut",
-                                            "_FrmDataExtract", "_FrmReSample", "_FrmDataCut",
-                                            "_FrmFFT",         "_FrmBpFilt"};
+    const std::set<std::string> expected = {"DllEntryPoint", "ExtractData",     "ReSample",
+                                            "DataCut",       "_FrmDataExtract", "_FrmReSample",
+                                            "_FrmDataCut",   "_FrmFFT",         "_FrmBpFilt"};
     std::set<std::string> exported = DefinedDynamicSymbols(SEISTOOLS_MODULE_PATH);
     // The linker's own version node name may stand in the table as an absolute symbol.
     std::erase_if(exported, [](const std::string& name) { return name.starts_with("VERS"); });
