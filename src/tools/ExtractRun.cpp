@@ -77,10 +77,12 @@ ExtractResult RunExtraction(const std::string& sourceFile, const std::string& ou
         DiscardOutput(output, outputFile);
         return ExtractResult{outcome};
     };
-    // A run that ends early keeps what it wrote, unless even that could not be written.
+    // The output keeps what was written, at the end and at a refused row alike, unless the
+    // close could not write it all.
     auto finish = [&](ExtractResult result) {
+        const bool written = output.Close();
         source.Close();
-        return output.Close() ? result : discard(ExtractOutcome::OutputWriteFailed);
+        return written ? result : discard(ExtractOutcome::OutputWriteFailed);
     };
 
     try {
