@@ -13,108 +13,111 @@ namespace {
 constexpr float PiF = std::bit_cast<float>(0x40490FDAu);
 constexpr float Root2 = std::bit_cast<float>(0x3FB504D5u);
 
-// Traces are independent, so a batch of them runs through one recursion side by side: the
-// recursion of a single trace is a chain of dependent operations and leaves the processor idle.
-constexpr int32_t BatchWidth = 8;
-typedef float FloatBatch __attribute__((vector_size(BatchWidth * sizeof(float))));
-typedef double DoubleBatch __attribute__((vector_size(BatchWidth * sizeof(double))));
+// Traces are independent, so a batch of them runs through the recursion side by side, stored
+// sample by sample: one trace's recursion is a chain of dependent operations that leaves the
+// processor idle, while the lanes of a batch vectorise. Few traces go one at a time, so that the
+// buffers stay at two trace lengths.
+constexpr int32_t BatchWidth = 16;
 
-double Widen(float v) {
-    return v;
-}
-float Narrow(double v) {
-    return static_cast<float>(v);
-}
-DoubleBatch Widen(FloatBatch v) {
-    return __builtin_convertvector(v, DoubleBatch);
-}
-FloatBatch Narrow(DoubleBatch v) {
-    return __builtin_convertvector(v, FloatBatch);
-}
-
-float Lane(float v, int32_t) {
-    return v;
-}
-void SetLane(float& v, int32_t, float value) {
-    v = value;
-}
-float Lane(const FloatBatch& v, int32_t lane) {
-    return v[lane];
-}
-void SetLane(FloatBatch& v, int32_t lane, float value) {
-    v[lane] = value;
-}
-
-template <class F> constexpr int32_t WidthOf = sizeof(F) / sizeof(float);
-
-// One pass from a zero state over n samples, in time order or backward from the last sample.
-// Products are of two floats (exact in double), each output sums its terms left to right in
-// double and is rounded to float once; the first four outputs add their recursive terms in the
-// order each direction has always used.
-template <bool Backward, class F>
-void RunPass(const BandPassDesign& d, const F* in, F* out, int32_t n) {
-    using D = decltype(Widen(F{}));
+// One pass from a zero state over n samples of a batch of Width lanes, stored sample by sample.
+// It reads its input in memory order and writes its output mirrored, so that the pass over the
+// mirrored output runs backward in time and puts the samples back in order; both passes then
+// stream through memory the same way. Products are of two floats (exact in double), each output
+// sums its terms left to right in double and is rounded to float once; the first four outputs
+// add their recursive terms in the order each direction has always used.
+template <bool Backward, int32_t Width>
+void RunPass(const BandPassDesign& d, const float* in, float* out, int32_t n) {
     const double g = d.Gain, g2 = 2.0 * d.Gain, a1 = d.A1, a2 = d.A2, a3 = d.A3, a4 = d.A4;
-    auto at = [n](int32_t j) { return Backward ? n - 1 - j : j; };
+    auto x = [&](int32_t j) { return in + size_t(j) * Width; };
+    auto y = [&](int32_t j) { return out + size_t(n - 1 - j) * Width; };
 
-    D x[4] = {}, y[4] = {};
-    for (int32_t j = 0; j < std::min(n, 4); ++j)
-        x[j] = Widen(in[at(j)]);
-    auto store = [&](int32_t j, D sum) {
-        const F f = Narrow(sum);
-        out[at(j)] = f;
-        y[j] = Widen(f);
-    };
-    if (n > 0)
-        store(0, g * x[0]);
-    if (n > 1)
-        store(1, g * x[1] - a1 * y[0]);
-    if (n > 2)
-        store(2, Backward ? g * x[2] - g2 * x[0] - a1 * y[1] - a2 * y[0]
-                          : g * x[2] - g2 * x[0] - a2 * y[0] - a1 * y[1]);
-    if (n > 3)
-        store(3, Backward ? g * x[3] - g2 * x[1] - a1 * y[2] - a2 * y[1] - a3 * y[0]
-                          : g * x[3] - g2 * x[1] - a3 * y[0] - a2 * y[1] - a1 * y[2]);
+    for (int32_t l = 0; l < Width; ++l) {
+        if (n > 0)
+            y(0)[l] = float(g * x(0)[l]);
+        if (n > 1)
+            y(1)[l] = float(g * x(1)[l] - a1 * y(0)[l]);
+        if (n > 2)
+            y(2)[l] = float(Backward ? g * x(2)[l] - g2 * x(0)[l] - a1 * y(1)[l] - a2 * y(0)[l]
+                                     : g * x(2)[l] - g2 * x(0)[l] - a2 * y(0)[l] - a1 * y(1)[l]);
+        if (n > 3)
+            y(3)[l] = float(
+                Backward ? g * x(3)[l] - g2 * x(1)[l] - a1 * y(2)[l] - a2 * y(1)[l] - a3 * y(0)[l]
+                         : g * x(3)[l] - g2 * x(1)[l] - a3 * y(0)[l] - a2 * y(1)[l] - a1 * y(2)[l]);
+    }
+    if (n <= 4)
+        return;
 
-    D x1 = x[3], x2 = x[2], x3 = x[1], x4 = x[0];
-    D y1 = y[3], y2 = y[2], y3 = y[1], y4 = y[0];
-    for (int32_t j = 4; j < n; ++j) {
-        const D x0 = Widen(in[at(j)]);
-        const F f = Narrow(g * x0 - g2 * x2 + g * x4 - a1 * y1 - a2 * y2 - a3 * y3 - a4 * y4);
-        out[at(j)] = f;
-        x4 = x3, x3 = x2, x2 = x1, x1 = x0;
-        y4 = y3, y3 = y2, y2 = y1, y1 = Widen(f);
+    double y1[Width], y2[Width], y3[Width], y4[Width];
+    for (int32_t l = 0; l < Width; ++l)
+        y1[l] = y(3)[l], y2[l] = y(2)[l], y3[l] = y(1)[l], y4[l] = y(0)[l];
+    // The input's terms open every sum and do not wait on the recursion, so they are summed a
+    // chunk ahead; the recursion then carries only its own four terms.
+    constexpr int32_t chunk = 64;
+    double fed[chunk][Width];
+    for (int32_t j0 = 4; j0 < n; j0 += chunk) {
+        const int32_t m = std::min(chunk, n - j0);
+        for (int32_t i = 0; i < m; ++i) {
+            const float *x0 = x(j0 + i), *x2 = x(j0 + i - 2), *x4 = x(j0 + i - 4);
+            for (int32_t l = 0; l < Width; ++l)
+                fed[i][l] = g * x0[l] - g2 * x2[l] + g * x4[l];
+        }
+        for (int32_t i = 0; i < m; ++i) {
+            float* y0 = y(j0 + i);
+            for (int32_t l = 0; l < Width; ++l) {
+                y0[l] = float(fed[i][l] - a1 * y1[l] - a2 * y2[l] - a3 * y3[l] - a4 * y4[l]);
+                y4[l] = y3[l], y3[l] = y2[l], y2[l] = y1[l], y1[l] = y0[l];
+            }
+        }
     }
 }
 
-template <class F> bool LaneFinite(const F* buf, int32_t lane, int32_t n) {
-    for (int32_t k = 0; k < n; ++k)
-        if (!std::isfinite(Lane(buf[k], lane)))
-            return false;
-    return true;
+// Visits (sample, lane) for the first lanes of a batch, a tile of samples at a time, so that a
+// copy between the batch (sample by sample) and separate rows (lane by lane) stays in cache.
+template <int32_t Width, class Visit> void ForEachTile(int32_t n, int32_t lanes, Visit visit) {
+    constexpr int32_t tile = 16;
+    for (int32_t k0 = 0; k0 < n; k0 += tile)
+        for (int32_t lane = 0; lane < lanes; ++lane)
+            for (int32_t k = k0; k < std::min(n, k0 + tile); ++k)
+                visit(k, lane);
 }
 
-// Filters the traces a batch of F's width at a time. A trace is written back only after both of
-// its passes, and counted on the bar before the next one is written.
-template <class F>
+// Written on the bits, so that it vectorises: an infinity or a NaN has every exponent bit set.
+bool AllFinite(const float* values, int32_t n) {
+    uint32_t nonFinite = 0;
+    for (int32_t k = 0; k < n; ++k)
+        nonFinite |= (std::bit_cast<uint32_t>(values[k]) & 0x7F800000u) == 0x7F800000u;
+    return nonFinite == 0;
+}
+
+// Filters the traces Width at a time. The passes work on TraceBuf and FwdBuf sample by sample;
+// the results go out through FwdBuf lane by lane, so that each trace is tested and written back
+// as one run of memory. A trace is written back only after both of its passes, and counted on
+// the bar before the next one is written.
+template <int32_t Width>
 void FilterAll(float* const* traces, int32_t chCount, int32_t n, const BandPassDesign& d,
                ProgressIndicator& progress, int32_t& done) {
-    constexpr int32_t width = WidthOf<F>;
-    const auto traceBuf = std::make_unique_for_overwrite<F[]>(n);
-    const auto fwdBuf = std::make_unique_for_overwrite<F[]>(n);
-    for (int32_t first = 0; first < chCount; first += width) {
-        const int32_t count = std::min(width, chCount - first);
-        for (int32_t lane = 0; lane < width; ++lane)
-            for (int32_t k = 0; k < n; ++k)
-                SetLane(traceBuf[k], lane, lane < count ? traces[first + lane][k] : 0.0f);
-        RunPass<false>(d, traceBuf.get(), fwdBuf.get(), n);
-        RunPass<true>(d, fwdBuf.get(), traceBuf.get(), n);
+    const size_t size = size_t(n) * Width;
+    const auto traceBuf = std::make_unique_for_overwrite<float[]>(size);
+    const auto fwdBuf = std::make_unique_for_overwrite<float[]>(size);
+    auto batch = [&](int32_t k, int32_t lane) -> float& {
+        return traceBuf[size_t(k) * Width + lane];
+    };
+    auto row = [&](int32_t lane) { return fwdBuf.get() + size_t(lane) * n; };
+    for (int32_t first = 0; first < chCount; first += Width) {
+        float* const* batchTraces = traces + first;
+        const int32_t count = std::min(Width, chCount - first);
+        if (count < Width)
+            std::fill_n(traceBuf.get(), size, 0.0f);
+        ForEachTile<Width>(n, count,
+                           [&](int32_t k, int32_t lane) { batch(k, lane) = batchTraces[lane][k]; });
+        RunPass<false, Width>(d, traceBuf.get(), fwdBuf.get(), n);
+        RunPass<true, Width>(d, fwdBuf.get(), traceBuf.get(), n);
+        ForEachTile<Width>(n, count,
+                           [&](int32_t k, int32_t lane) { row(lane)[k] = batch(k, lane); });
         for (int32_t lane = 0; lane < count; ++lane) {
-            if (!LaneFinite(traceBuf.get(), lane, n))
+            if (!AllFinite(row(lane), n))
                 throw rtl::Exception(MsgFilterNotFinite);
-            float* trace = traces[first + lane];
-            for (int32_t k = 0; k < n; ++k)
-                trace[k] = Lane(traceBuf[k], lane);
+            std::copy_n(row(lane), n, batchTraces[lane]);
             ++done;
             progress.SetPosition(progress.Position() + 1);
         }
@@ -201,11 +204,10 @@ BandPassOutcome BandPassFilter(float* const* traces, int32_t chCount, int32_t do
     progress.SetVisible(true);
     int32_t done = 0;
     try {
-        // Few traces go one at a time, so that the buffers stay at two trace lengths.
         if (chCount >= BatchWidth)
-            FilterAll<FloatBatch>(traces, chCount, dotCount, design, progress, done);
+            FilterAll<BatchWidth>(traces, chCount, dotCount, design, progress, done);
         else
-            FilterAll<float>(traces, chCount, dotCount, design, progress, done);
+            FilterAll<1>(traces, chCount, dotCount, design, progress, done);
         progress.SetVisible(false);
     } catch (const rtl::Exception& error) {
         showError(error);

@@ -63,12 +63,13 @@ inline constexpr const char* MsgFilterUnstable = "该频带的滤波器不稳定
 // The error that stops the run at a trace whose result is not finite; that trace stays as it was.
 inline constexpr const char* MsgFilterNotFinite = "滤波结果超出浮点数范围,滤波中止!";
 
-// Filters traces[0..chCount-1], dotCount samples each, in place. Inputs that would read or write
-// outside the traces, or a design that is not a bounded band-pass (cuts outside
-// 0 < lowCut <= highCut < 1 / (2 sampleDt), poles on or outside the unit circle), are refused
-// before anything is touched. An rtl::Exception raised once the bar is shown (by the progress
-// indicator, or a non-finite result) is shown once through showError and ends the run; other
-// exceptions (allocation) leave it to the caller.
+// Filters traces[0..chCount-1], dotCount samples each, in place; equal cuts pass nothing. Inputs
+// that would read or write outside the traces, and designs that are not a bounded band-pass
+// (cuts outside 0 < lowCut <= highCut < 1 / (2 sampleDt), poles on or outside the unit circle),
+// are refused before the bar is shown or a sample touched. An rtl::Exception raised once the bar
+// is shown (by the progress indicator, or a result that is not finite) is shown once through
+// showError and ends the run, the traces finished so far kept; other exceptions (allocation)
+// leave it to the caller.
 BandPassOutcome BandPassFilter(float* const* traces, int32_t chCount, int32_t dotCount,
                                float sampleDt, float highCut, float lowCut,
                                ProgressIndicator& progress, const ErrorDisplay& showError);

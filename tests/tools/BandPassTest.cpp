@@ -181,8 +181,8 @@ TEST(BandPassDesign, StabilityAgreesWithThePolesFoundNumerically) {
 // Every width of batch, its padded tail, and traces too short for the first four outputs.
 TEST(BandPassFilter, MatchesTheTermByTermPassesBitForBit) {
     const BandPassDesign d = tools::DesignBandPass(60, 10, 0.001f);
-    for (int32_t chCount : {1, 7, 8, 9, 17})
-        for (int32_t dotCount : {0, 1, 2, 3, 4, 5, 6, 9, 300}) {
+    for (int32_t chCount : {1, 15, 16, 17, 33})
+        for (int32_t dotCount : {0, 1, 2, 3, 4, 5, 6, 9, 68, 69, 300}) {
             TraceArray t(chCount, dotCount, chCount * 1000 + dotCount);
             const TraceArray before = t;
             FakeProgress progress;
@@ -219,7 +219,7 @@ TEST(BandPassFilter, SinesInTheMiddleOfTheTrace) {
 }
 
 TEST(BandPassFilter, ShowsOneStepPerTraceAndHidesTheBar) {
-    for (int32_t chCount : {0, 3, 9}) {
+    for (int32_t chCount : {0, 3, 17}) {
         TraceArray t(chCount, 20);
         FakeProgress progress;
         const FilterRun run = Filter(t, 60, 10, 0.001f, progress);
@@ -327,9 +327,10 @@ TEST(BandPassFilter, AnErrorEndsTheRunWithTheFinishedTracesKept) {
         float bad;
     };
     const Case cases[] = {
-        {"progress, one at a time", 5, 3, true, 0}, {"progress, mid batch", 20, 11, true, 0},
-        {"progress, first step", 20, 1, true, 0},   {"not a number", 5, 2, false, std::nanf("")},
-        {"infinite", 20, 13, false, INFINITY},      {"first trace", 20, 0, false, -INFINITY},
+        {"progress, one at a time", 5, 3, true, 0},   {"progress, mid batch", 20, 11, true, 0},
+        {"progress, last batch", 20, 17, true, 0},    {"progress, first step", 20, 1, true, 0},
+        {"not a number", 5, 2, false, std::nanf("")}, {"infinite", 20, 13, false, INFINITY},
+        {"first trace", 20, 0, false, -INFINITY},
     };
     const BandPassDesign d = tools::DesignBandPass(60, 10, 0.001f);
     for (const Case& c : cases) {
