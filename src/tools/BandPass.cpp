@@ -15,9 +15,10 @@ constexpr float Root2 = std::bit_cast<float>(0x3FB504D5u);
 
 // Traces are independent, so a batch of them runs through the recursion side by side, stored
 // sample by sample: one trace's recursion is a chain of dependent operations that leaves the
-// processor idle, while the lanes of a batch vectorise. Few traces go one at a time, so that the
-// buffers stay at two trace lengths.
+// processor idle, while the lanes of a batch vectorise. Few traces, or traces so long that the
+// batch's buffers would pass 32 MiB, go one at a time in buffers of two trace lengths.
 constexpr int32_t BatchWidth = 16;
+constexpr int32_t MaxBatchedDots = (32 << 20) / (2 * BatchWidth * sizeof(float));
 
 // One pass from a zero state over n samples of a batch of Width lanes, stored sample by sample.
 // It reads its input in memory order and writes its output mirrored, so that the pass over the
@@ -204,7 +205,7 @@ BandPassOutcome BandPassFilter(float* const* traces, int32_t chCount, int32_t do
     progress.SetVisible(true);
     int32_t done = 0;
     try {
-        if (chCount >= BatchWidth)
+        if (chCount >= BatchWidth && dotCount <= MaxBatchedDots)
             FilterAll<BatchWidth>(traces, chCount, dotCount, design, progress, done);
         else
             FilterAll<1>(traces, chCount, dotCount, design, progress, done);
