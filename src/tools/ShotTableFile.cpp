@@ -29,11 +29,9 @@ ShotTable ReadShotTable(const std::string& sourceFile,
         return table;
 
     ShotGeometry& g = table.geometry;
-    // A source too short for a whole binary header is refused at the size test, so that the
-    // question for the traces per shot still comes first.
-    const bool headerRead =
-        rtl::FileSeek(source.Handle(), segy::BinHeadOffset, rtl::SeekOrigin::Begin) >= 0 &&
-        ReadExactly(source.Handle(), g.binHead.bytes.data(), segy::BinHeadSize);
+    // A source shorter than its headers leaves the bytes it lacks zero.
+    if (rtl::FileSeek(source.Handle(), segy::BinHeadOffset, rtl::SeekOrigin::Begin) >= 0)
+        rtl::FileRead(source.Handle(), g.binHead.bytes.data(), segy::BinHeadSize);
     segy::SwapBinHead(g.binHead);
     g.bytesPerSample = g.binHead.BytesPerSample();
     g.tracesPerShot = g.binHead.TracesPerRecord();
@@ -44,8 +42,10 @@ ShotTable ReadShotTable(const std::string& sourceFile,
     const int32_t traceLength = segy::TraceLength(g.ns, g.bytesPerSample);
     const segy::StandardTestResult test =
         segy::StandardFileTest(source.Handle(), g.ns, g.bytesPerSample);
-    if (!test.standard || !headerRead ||
-        !CountCoversFile(source.Handle(), test.traceCount, traceLength)) {
+    // A negative trace count (a source shorter than 3600 bytes) over a negative traces per shot
+    // would list shots at positions before the traces: no shot of such a source exists.
+    if (!test.standard || !CountCoversFile(source.Handle(), test.traceCount, traceLength) ||
+        (test.traceCount < 0 && g.tracesPerShot < 0)) {
         table.outcome = ShotTableOutcome::NotStandard;
         return table;
     }

@@ -14,7 +14,7 @@ namespace tools {
 enum class ShotTableOutcome {
     Loaded,
     SourceNotOpened,
-    NotStandard, // also a source too short to hold a whole binary header
+    NotStandard, // also a count that wrapped, or shots made of a short source's negative count
     NotRegular,
     SourceReadFailed // a shot's first trace header could not be read
 };

@@ -346,20 +346,28 @@ TEST_F(ExtractDialog, ARunAfterAFailedLoadIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
-// A source shorter than 3600 bytes holds no whole binary header, whatever its length says.
-TEST_F(ExtractDialog, ASourceShorterThanItsHeadersIsNotStandard) {
-    for (int16_t tracesPerRecord : {1, -1}) {
-        SCOPED_TRACE(tracesPerRecord);
-        std::vector<uint8_t> in = MakeSegy(Spec(tracesPerRecord, 0, 0));
-        in.resize(3360); // 3600 less one 240-byte trace: a trace count of -1
-        WriteBytes(source, in);
-        ScriptRun run = Run(Browse("Button1", source) + "dump GridTrace\n" +
-                            Browse("Button2", output) + TypeRange(1, "1", "1") + "click OK\n");
-        EXPECT_TRUE(run.Has("message \"该文件不是一个标准SEGY数据!\"")) << run.Text();
-        EXPECT_TRUE(run.Has(GridDump(Table(0, 1, 30)))) << run.Text();
-        EXPECT_TRUE(run.Has("message \"源文件未成功读入或已改变,请重新选择源文件!\""))
-            << run.Text();
-    }
+// A source shorter than 3600 bytes can pass the size test with a negative trace count: with a
+// positive traces per shot it lists no shot and extracts nothing; with a negative one it would
+// make shots out of nothing, and is refused.
+TEST_F(ExtractDialog, ASourceShorterThanItsHeaders) {
+    std::vector<uint8_t> in = MakeSegy(Spec(1, 0, 0));
+    in.resize(3360); // 3600 less one 240-byte trace: a trace count of -1
+    WriteBytes(source, in);
+    ScriptRun run = Run(Browse("Button1", source) + "dump GridTrace\n" + Browse("Button2", output) +
+                        "click OK\n");
+    EXPECT_FALSE(run.Has("message \"该文件不是一个标准SEGY数据!\"")) << run.Text();
+    EXPECT_TRUE(run.Has(GridDump(Table(0, 1, 1)))) << run.Text();
+    EXPECT_TRUE(run.Has("message \"数据抽取完毕!\"")) << run.Text();
+    EXPECT_EQ(ReadBytes(output).size(), 3600u);
+
+    in = MakeSegy(Spec(-1, 0, 0));
+    in.resize(3360);
+    WriteBytes(source, in);
+    run = Run(Browse("Button1", source) + "dump GridTrace\n" + Browse("Button2", output) +
+              "click OK\n");
+    EXPECT_TRUE(run.Has("message \"该文件不是一个标准SEGY数据!\"")) << run.Text();
+    EXPECT_TRUE(run.Has(GridDump(Table(0, 1, 30)))) << run.Text();
+    EXPECT_TRUE(run.Has("message \"源文件未成功读入或已改变,请重新选择源文件!\"")) << run.Text();
 }
 
 TEST_F(ExtractDialog, FilesThatCannotBeUsed) {
