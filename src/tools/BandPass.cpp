@@ -26,8 +26,10 @@ constexpr int32_t MaxBatchedDots = (32 << 20) / (2 * BatchWidth * sizeof(float))
 // stream through memory the same way. Products are of two floats (exact in double), each output
 // sums its terms left to right in double and is rounded to float once; the first four outputs
 // add their recursive terms in the order each direction has always used.
+// Inlined wherever it is used, so that it takes on the vector unit of the build it is in.
 template <bool Backward, int32_t Width>
-void RunPass(const BandPassDesign& d, const float* in, float* out, int32_t n) {
+[[gnu::always_inline]] inline void RunPass(const BandPassDesign& d, const float* in, float* out,
+                                           int32_t n) {
     const double g = d.Gain, g2 = 2.0 * d.Gain, a1 = d.A1, a2 = d.A2, a3 = d.A3, a4 = d.A4;
     auto x = [&](int32_t j) { return in + size_t(j) * Width; };
     auto y = [&](int32_t j) { return out + size_t(n - 1 - j) * Width; };
@@ -74,12 +76,46 @@ void RunPass(const BandPassDesign& d, const float* in, float* out, int32_t n) {
 
 // Visits (sample, lane) for the first lanes of a batch, a tile of samples at a time, so that a
 // copy between the batch (sample by sample) and separate rows (lane by lane) stays in cache.
-template <int32_t Width, class Visit> void ForEachTile(int32_t n, int32_t lanes, Visit visit) {
+template <int32_t Width, class Visit>
+[[gnu::always_inline]] inline void ForEachTile(int32_t n, int32_t lanes, Visit visit) {
     constexpr int32_t tile = 16;
     for (int32_t k0 = 0; k0 < n; k0 += tile)
         for (int32_t lane = 0; lane < lanes; ++lane)
             for (int32_t k = k0; k < std::min(n, k0 + tile); ++k)
                 visit(k, lane);
+}
+
+// Copies the first count traces of a batch into TraceBuf sample by sample (the other lanes
+// zero), runs the forward pass into FwdBuf and the backward pass into TraceBuf, and lays the
+// results out in FwdBuf lane by lane, lane l from FwdBuf + l * n. Inlined like RunPass.
+template <int32_t Width>
+[[gnu::always_inline]] inline void FilterBatch(const BandPassDesign& d,
+                                               const float* const* batchTraces, int32_t count,
+                                               int32_t n, float* traceBuf, float* fwdBuf) {
+    const size_t size = size_t(n) * Width;
+    auto batch = [&](int32_t k, int32_t lane) -> float& {
+        return traceBuf[k * size_t(Width) + lane];
+    };
+    if (count < Width)
+        std::fill_n(traceBuf, size, 0.0f);
+    ForEachTile<Width>(n, count,
+                       [&](int32_t k, int32_t lane) { batch(k, lane) = batchTraces[lane][k]; });
+    RunPass<false, Width>(d, traceBuf, fwdBuf, n);
+    RunPass<true, Width>(d, fwdBuf, traceBuf, n);
+    ForEachTile<Width>(
+        n, count, [&](int32_t k, int32_t lane) { fwdBuf[lane * size_t(n) + k] = batch(k, lane); });
+}
+
+// The batch is built once more for each wider vector unit, and the widest that the processor
+// has is chosen at load time; the operations, and so every bit of the result, are the same in
+// each build. Nothing may throw through these builds: GCC ends the program when an exception
+// crosses a function built that way.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+[[gnu::target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")]]
+#endif
+void FilterWideBatch(const BandPassDesign& d, const float* const* batchTraces, int32_t count,
+                     int32_t n, float* traceBuf, float* fwdBuf) {
+    FilterBatch<BatchWidth>(d, batchTraces, count, n, traceBuf, fwdBuf);
 }
 
 // Written on the bits, so that it vectorises: an infinity or a NaN has every exponent bit set.
@@ -90,35 +126,27 @@ bool AllFinite(const float* values, int32_t n) {
     return nonFinite == 0;
 }
 
-// Filters the traces Width at a time. The passes work on TraceBuf and FwdBuf sample by sample;
-// the results go out through FwdBuf lane by lane, so that each trace is tested and written back
-// as one run of memory. A trace is written back only after both of its passes, and counted on
-// the bar before the next one is written.
+// Filters the traces Width at a time, each trace tested and written back as one run of memory.
+// A trace is written back only after both of its passes, and counted on the bar before the next
+// one is written.
 template <int32_t Width>
 void FilterAll(float* const* traces, int32_t chCount, int32_t n, const BandPassDesign& d,
                ProgressIndicator& progress, int32_t& done) {
     const size_t size = size_t(n) * Width;
     const auto traceBuf = std::make_unique_for_overwrite<float[]>(size);
     const auto fwdBuf = std::make_unique_for_overwrite<float[]>(size);
-    auto batch = [&](int32_t k, int32_t lane) -> float& {
-        return traceBuf[size_t(k) * Width + lane];
-    };
-    auto row = [&](int32_t lane) { return fwdBuf.get() + size_t(lane) * n; };
     for (int32_t first = 0; first < chCount; first += Width) {
         float* const* batchTraces = traces + first;
         const int32_t count = std::min(Width, chCount - first);
-        if (count < Width)
-            std::fill_n(traceBuf.get(), size, 0.0f);
-        ForEachTile<Width>(n, count,
-                           [&](int32_t k, int32_t lane) { batch(k, lane) = batchTraces[lane][k]; });
-        RunPass<false, Width>(d, traceBuf.get(), fwdBuf.get(), n);
-        RunPass<true, Width>(d, fwdBuf.get(), traceBuf.get(), n);
-        ForEachTile<Width>(n, count,
-                           [&](int32_t k, int32_t lane) { row(lane)[k] = batch(k, lane); });
+        if constexpr (Width == BatchWidth)
+            FilterWideBatch(d, batchTraces, count, n, traceBuf.get(), fwdBuf.get());
+        else
+            FilterBatch<Width>(d, batchTraces, count, n, traceBuf.get(), fwdBuf.get());
         for (int32_t lane = 0; lane < count; ++lane) {
-            if (!AllFinite(row(lane), n))
+            const float* filtered = fwdBuf.get() + size_t(lane) * n;
+            if (!AllFinite(filtered, n))
                 throw rtl::Exception(MsgFilterNotFinite);
-            std::copy_n(row(lane), n, batchTraces[lane]);
+            std::copy_n(filtered, n, batchTraces[lane]);
             ++done;
             progress.SetPosition(progress.Position() + 1);
         }
