@@ -18,8 +18,8 @@ struct SegySpec {
     std::function<int32_t(int32_t)> ffid = {};
 };
 
-// A 3200-byte text header of 'C's, a binary header with the spec's fields (every other byte a
-// pattern), then the traces: headers with patterned bytes and the spec's Ffid, Ns and Dt, and
+// A 3200-byte text header of 'C's, a binary header with the given fields (every other byte a
+// pattern), then the traces: headers with patterned bytes and the given Ffid, Ns and Dt, and
 // samples whose bytes depend on trace and position.
 std::vector<uint8_t> MakeSegy(const SegySpec& spec);
 
