@@ -28,9 +28,15 @@ int Usage(const char* why) {
                  "usage: seishost [--module PATH] [--script FILE] TOOL\n"
                  "  TOOL: extract | resample | cut\n"
                  "  --module PATH  the module to load (default: seistools.so beside seishost)\n"
-                 "  --script FILE  play FILE through the scripted user interface\n",
+                 "  --script FILE  play FILE through the scripted user interface instead of\n"
+                 "                 opening the dialog's window\n",
                  why);
     return 2;
+}
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
 }
 
 std::string ModuleBesideProgram() {
@@ -73,10 +79,10 @@ int main(int argc, char** argv) {
         }
         ::setenv("SEISTOOLS_UI_SCRIPT", script.c_str(), 1);
     }
-    const char* chosen = std::getenv("SEISTOOLS_UI_SCRIPT");
-    if (!chosen || !*chosen) {
-        std::fprintf(stderr, "seishost: this build has no window system back end; "
-                             "run the dialog from a script with --script FILE\n");
+    if (!Set("SEISTOOLS_UI_SCRIPT") && !Set("QT_QPA_PLATFORM") && !Set("DISPLAY") &&
+        !Set("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "seishost: no display to open the dialog on; set DISPLAY, or run "
+                             "the dialog from a script with --script FILE\n");
         return 1;
     }
 

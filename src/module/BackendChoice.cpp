@@ -1,9 +1,8 @@
 #include "module/ExportFrame.h"
 
+#include "backends/qt/QtBackend.h"
 #include "backends/script/ScriptBackend.h"
 #include "forms/Backend.h"
-
-#include <stdexcept>
 
 namespace module {
 
@@ -15,8 +14,7 @@ void ChooseBackend() {
     forms::SetBackendFactory([]() -> std::unique_ptr<forms::Backend> {
         if (auto scripted = script::BackendFromEnvironment())
             return scripted;
-        throw std::runtime_error("no window system back end in this build; set "
-                                 "SEISTOOLS_UI_SCRIPT to a script file");
+        return std::make_unique<qtbackend::QtBackend>();
     });
 }
 

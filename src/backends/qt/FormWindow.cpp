@@ -1,0 +1,96 @@
+#include "backends/qt/FormWindow.h"
+
+#include "backends/qt/QtApplication.h"
+#include "backends/qt/UiFont.h"
+#include "forms/Form.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+
+namespace qtbackend {
+
+namespace {
+
+using forms::TBorderIcon;
+using forms::TFormBorderStyle;
+
+bool FixedSize(TFormBorderStyle style) {
+    return style != TFormBorderStyle::bsSizeable && style != TFormBorderStyle::bsSizeToolWin;
+}
+
+Qt::WindowFlags Frame(const forms::TForm& form) {
+    using enum TFormBorderStyle;
+    const TFormBorderStyle style = form.BorderStyle();
+    if (style == bsNone)
+        return Qt::Window | Qt::FramelessWindowHint;
+    const bool toolFrame = style == bsToolWindow || style == bsSizeToolWin;
+    // Dialog and tool frames have no minimise or maximise box.
+    const bool boxes = style == bsSingle || style == bsSizeable;
+    Qt::WindowFlags flags = toolFrame ? Qt::Tool : style == bsDialog ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const forms::TBorderIcons icons = form.BorderIcons();
+    // Without the system menu the caption bar has no boxes at all.
+    if (!icons.Contains(TBorderIcon::biSystemMenu))
+        return flags;
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (boxes && icons.Contains(TBorderIcon::biMinimize))
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (boxes && icons.Contains(TBorderIcon::biMaximize))
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (!boxes && icons.Contains(TBorderIcon::biHelp))
+        flags |= Qt::WindowContextHelpButtonHint;
+    return flags;
+}
+
+} // namespace
+
+FormWindow::FormWindow(forms::TForm& form)
+    : QWidget(nullptr, Frame(form)), form_(form), actions_(form) {
+    setObjectName(QString::fromStdString(form.Name()));
+    setFont(FormFont(form.Font()));
+    setWindowModality(Qt::ApplicationModal);
+    std::vector<forms::TControl*> controls = form.Controls();
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
+    for (forms::TControl* control : controls)
+        views_.push_back(MakeControlView(*control, *this, actions_));
+    for (size_t i = 1; i < views_.size(); ++i)
+        setTabOrder(&views_[i - 1]->Widget(), &views_[i]->Widget());
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::Refresh() {
+    setWindowTitle(QString::fromStdString(form_.Caption()));
+    for (auto& view : views_)
+        view->Refresh();
+}
+
+void FormWindow::ShowModal() {
+    const QSize client(form_.ClientWidth(), form_.ClientHeight());
+    if (FixedSize(form_.BorderStyle()))
+        setFixedSize(client);
+    else
+        resize(client);
+    const forms::TRect place = form_.ShownBounds(ScreenBounds());
+    move(place.Left, place.Top);
+    show();
+    activateWindow();
+    // The first control in tab order that takes the focus gets it, as the form shows.
+    for (auto& view : views_) {
+        QWidget& widget = view->Widget();
+        if (widget.isVisibleTo(this) && widget.isEnabled() && widget.focusPolicy() & Qt::TabFocus) {
+            widget.setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The form decides: its close rule and close query run as the user's action.
+    event->ignore();
+    forms::TForm& form = form_;
+    actions_.Push([&form] { form.Close(); });
+}
+
+} // namespace qtbackend

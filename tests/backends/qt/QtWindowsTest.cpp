@@ -1,0 +1,149 @@
+// How the Qt back end presents the forms and runs them modally.
+
+#include "QtUi.h"
+#include "SegyFile.h"
+#include "TempDir.h"
+#include "module/Exports.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace qttest;
+using namespace testsupport;
+
+namespace {
+
+struct Bounds {
+    const char* control;
+    QRect rect;
+};
+
+struct Presentation {
+    const char* name;
+    void (*exportCall)();
+    const char* caption;
+    QSize client;
+    bool centred; // else at its designed place, 529, 245
+    bool fixedSize;
+    bool minMaxBoxes;
+    std::vector<Bounds> controls;
+};
+
+} // namespace
+
+TEST(QtWindows, EachDialogShowsAsItsDescriptionSays) {
+    const Presentation dialogs[] = {
+        {"FrmDataCut",
+         DataCut,
+         "FrmDataCut",
+         {391, 245},
+         false,
+         false,
+         true,
+         {{"Label1", {64, 52, 89, 13}},
+          {"EdtNewNs", {176, 120, 121, 21}},
+          {"Button2", {296, 72, 41, 21}},
+          {"Help", {288, 168, 75, 25}}}},
+        {"FrmReSample",
+         ReSample,
+         "数据重新采样",
+         {408, 261},
+         true,
+         false,
+         true,
+         {{"Label4", {64, 124, 97, 13}}, {"EdtOldDt", {176, 96, 121, 21}}}},
+        {"FrmDataExtract",
+         ExtractData,
+         "数据抽取",
+         {383, 456},
+         true,
+         true,
+         false,
+         {{"GridTrace", {40, 80, 283, 281}},
+          {"Button1", {272, 24, 33, 21}},
+          {"Cancel", {144, 384, 75, 25}}}},
+    };
+    for (const Presentation& dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        QtUi ui;
+        auto shown = Check([&dialog](QWidget& window) {
+            EXPECT_EQ(window.objectName(), dialog.name);
+            EXPECT_EQ(window.windowTitle(), QString::fromUtf8(dialog.caption));
+            EXPECT_EQ(window.size(), dialog.client);
+            EXPECT_EQ(window.minimumSize() == window.maximumSize(), dialog.fixedSize);
+            EXPECT_TRUE(window.isModal());
+            const Qt::WindowFlags flags = window.windowFlags();
+            EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+            EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), dialog.minMaxBoxes);
+            EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), dialog.minMaxBoxes);
+            // The frame's place: the allowance of 8 by 27 pixels belongs to the outer size.
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            const QSize outer = dialog.client + QSize(8, 27);
+            const QPoint place = dialog.centred ? QPoint((screen.width() - outer.width()) / 2,
+                                                         (screen.height() - outer.height()) / 2)
+                                                : QPoint(529, 245);
+            EXPECT_EQ(window.frameGeometry().topLeft(), place);
+            // The Chinese captions draw in a font that has their glyphs.
+            const QFontInfo font(window.font());
+            EXPECT_EQ(font.family(), "WenQuanYi Micro Hei");
+            EXPECT_EQ(font.pixelSize(), 11);
+            auto* label = Find<QLabel>(window, "Label1");
+            ASSERT_TRUE(label);
+            for (QChar c : label->text())
+                EXPECT_TRUE(QFontMetrics(label->font()).inFont(c)) << int(c.unicode());
+            for (const Bounds& control : dialog.controls) {
+                if (auto* widget = Find<QWidget>(window, control.control))
+                    EXPECT_EQ(widget->geometry(), control.rect) << control.control;
+            }
+            auto* ok = Find<QPushButton>(window, "OK");
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(ok->text(), "确认");
+        });
+        ui.Run(dialog.exportCall, {shown, CloseBox()});
+        // The application made for the call went with it.
+        EXPECT_EQ(QCoreApplication::instance(), nullptr);
+    }
+}
+
+TEST(QtWindows, TheRunBlocksTheHostsOtherWindowsUntilItEnds) {
+    QtUi ui;
+    int argc = 1;
+    char name[] = "host";
+    char* argv[] = {name, nullptr};
+    QApplication hostApplication(argc, argv);
+    QWidget host;
+    auto* button = new QPushButton("host", &host);
+    button->setGeometry(10, 10, 80, 30);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    // Through the window system, as a user's click comes.
+    auto clickHost = [&] {
+        QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    };
+    ui.Run(DataCut, {Check([&](QWidget&) { clickHost(); }), CloseBox()});
+    EXPECT_EQ(clicks, 0);
+    clickHost();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(QCoreApplication::instance(), &hostApplication);
+}
+
+TEST(QtWindows, WhatTheUserDoesWhileAHandlerRunsWaitsAndEndsWithTheForm) {
+    QtUi ui;
+    // OK without a source: its handler shows a message, during which the user clicks browse.
+    ui.beforeAnswer = [](QDialog&) {
+        if (QWidget* window = QApplication::activeModalWidget())
+            if (auto* browse = Find<QPushButton>(*window, "Button1"))
+                QTest::mouseClick(browse, Qt::LeftButton);
+    };
+    ui.Run(DataCut, {Type("EdtNewNs", "10"), Click("OK")});
+    // The browse never ran: no open-file dialog came, OK's result closed the form.
+    ASSERT_EQ(ui.boxes.size(), 1u) << ui.Boxes();
+    EXPECT_TRUE(ui.boxes[0].starts_with("message ")) << ui.Boxes();
+}
