@@ -1,9 +1,29 @@
 #!/usr/bin/env bash
-# Builds the module and shows what it offers.
+# The main job: builds the module and its stand-in host, writes a demo SEG-Y file into demo/,
+# and runs the sample cut on it through `seishost cut`: in its real window where there is a
+# display, else from scripts/demo-cut.script, printing the transcript and what the output holds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
-echo "Built libraries:"
-ls build/release/src/*/*.a
+cmake --build --preset release --target seishost seistools
+host="$PWD/build/release/seishost"
+mkdir -p demo
+python3 scripts/demo_segy.py write demo/line1.sgy
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
+  echo
+  echo "The sample-cut dialog opens. Browse (浏览) to demo/line1.sgy as the source, choose an"
+  echo "output name, type the samples to keep, press 确认; close the window to end."
+  (cd demo && "$host" cut)
+  for file in demo/*.sgy; do
+    [ "$file" = demo/line1.sgy ] || python3 scripts/demo_segy.py show "$file"
+  done
+else
+  echo
+  echo "No display: playing scripts/demo-cut.script through seishost --script."
+  echo "--- transcript"
+  "$host" --script scripts/demo-cut.script cut
+  echo "--- output"
+  python3 scripts/demo_segy.py show demo/line1-cut.sgy
+fi

@@ -31,8 +31,9 @@ std::string Message(const std::string& text) {
 // Checks an edit's shown text as a step.
 QtUi::Step Shows(const char* edit, const std::string& text) {
     return Check([edit, text](QWidget& window) {
-        if (auto* widget = Find<QLineEdit>(window, edit))
+        if (auto* widget = Find<QLineEdit>(window, edit)) {
             EXPECT_EQ(widget->text().toStdString(), text) << edit;
+        }
     });
 }
 
@@ -128,8 +129,9 @@ TEST_F(QtFileDialogs, TypedRangesComeBackWhenTheTableGrowsAgain) {
         ui.Choose(path);
     auto lines = [](int expected) {
         return Check([expected](QWidget& window) {
-            if (auto* view = Find<QTableView>(window, "GridTrace"))
+            if (auto* view = Find<QTableView>(window, "GridTrace")) {
                 EXPECT_EQ(view->model()->rowCount(), expected);
+            }
         });
     };
     ui.Run(ExtractData,

@@ -97,8 +97,9 @@ TEST(QtWindows, EachDialogShowsAsItsDescriptionSays) {
             for (QChar c : label->text())
                 EXPECT_TRUE(QFontMetrics(label->font()).inFont(c)) << int(c.unicode());
             for (const Bounds& control : dialog.controls) {
-                if (auto* widget = Find<QWidget>(window, control.control))
+                if (auto* widget = Find<QWidget>(window, control.control)) {
                     EXPECT_EQ(widget->geometry(), control.rect) << control.control;
+                }
             }
             auto* ok = Find<QPushButton>(window, "OK");
             ASSERT_TRUE(ok);

@@ -1,0 +1,96 @@
+// Draws each file dialog as the Qt back end shows it, part filled in, into a PNG file:
+// docs/<Form>.png through scripts/screenshots.sh, else into the test's working folder.
+
+#include "QtUi.h"
+#include "SegyFile.h"
+#include "TempDir.h"
+#include "module/Exports.h"
+
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace qttest;
+using namespace testsupport;
+
+namespace {
+
+// A fixed folder per dialog, so that the paths shown in the edits are the same on every drawing.
+std::filesystem::path DemoFolder() {
+    return std::filesystem::path("/tmp/seistools-screenshots") /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+std::string Demo(const std::string& name) {
+    return (DemoFolder() / name).string();
+}
+
+std::filesystem::path OutputFolder() {
+    const char* folder = std::getenv("SEISTOOLS_SCREENSHOT_DIR");
+    return folder && *folder ? folder : ".";
+}
+
+// Draws the window without the focus, so that no blinking caret shows.
+QtUi::Step Grab(std::vector<std::string>& written) {
+    return Check([&written](QWidget& window) {
+        if (QWidget* focus = window.focusWidget())
+            focus->clearFocus();
+        const std::string file =
+            (OutputFolder() / (window.objectName().toStdString() + ".png")).string();
+        EXPECT_TRUE(window.grab().save(QString::fromStdString(file), "PNG")) << file;
+        written.push_back(file);
+    });
+}
+
+class Screenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(DemoFolder());
+        std::filesystem::create_directories(DemoFolder());
+        WriteBytes(Demo("line1.sgy"), MakeSegy({.ns = 1500, .dt = 1000, .traces = 48}));
+        WriteBytes(
+            Demo("shots.sgy"),
+            MakeSegy({.ns = 500, .tracesPerRecord = 24, .traces = 240, .ffid = [](int32_t t) {
+                          return 101 + t / 24;
+                      }}));
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(DemoFolder());
+        for (const std::string& file : written) {
+            QImage image(QString::fromStdString(file));
+            EXPECT_FALSE(image.isNull()) << file;
+        }
+    }
+    // Browses to the source and the output, fills in the rest, draws the window and cancels.
+    void Draw(void (*exportCall)(), const std::string& source, const std::string& output,
+              std::vector<QtUi::Step> filling) {
+        ui.Choose(Demo(source));
+        ui.Choose(Demo(output));
+        std::vector<QtUi::Step> steps{Click("Button1"), Click("Button2")};
+        steps.insert(steps.end(), filling.begin(), filling.end());
+        steps.push_back(Grab(written));
+        steps.push_back(Click("Cancel"));
+        ui.Run(exportCall, steps);
+        EXPECT_EQ(written.size(), 1u);
+    }
+
+    QtUi ui;
+    std::vector<std::string> written;
+};
+
+} // namespace
+
+TEST_F(Screenshots, SampleCut) {
+    Draw(DataCut, "line1.sgy", "line1-cut.sgy", {Type("EdtNewNs", "500")});
+}
+
+TEST_F(Screenshots, Resampling) {
+    Draw(ReSample, "line1.sgy", "line1-2ms.sgy", {Type("EdtNewDt", "2000")});
+}
+
+TEST_F(Screenshots, Extraction) {
+    Draw(ExtractData, "shots.sgy", "shots-near.sgy",
+         {EditCell("GridTrace", 2, 1, "1"), EditCell("GridTrace", 3, 1, "12"),
+          EditCell("GridTrace", 2, 2, "1"), EditCell("GridTrace", 3, 2, "12")});
+}
