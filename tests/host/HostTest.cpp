@@ -59,6 +59,18 @@ TEST(Host, RunsTheExtractionFromAScript) {
     EXPECT_EQ(ReadBytes(dir.File("out.sgy")).size(), 3600u + 2 * 280);
 }
 
+TEST(Host, EachToolWordOpensItsOwnDialog) {
+    TempDir dir;
+    std::ofstream(dir.File("close.script")) << "close\n";
+    const std::pair<const char*, const char*> words[] = {
+        {"extract", "数据抽取"}, {"resample", "数据重新采样"}, {"cut", "FrmDataCut"}};
+    for (const auto& [word, caption] : words) {
+        Result result = RunHost("--script " + dir.File("close.script") + " " + word);
+        EXPECT_EQ(result.status, 0) << word << result.output;
+        EXPECT_EQ(result.output, std::string("show \"") + caption + "\"\nclosed 2\n") << word;
+    }
+}
+
 TEST(Host, AScriptThatDoesNotFitEndsWithAClearError) {
     TempDir dir;
     std::ofstream(dir.File("bad.script")) << "click Button1\ntype EdtNewNs \"5\"\n";
