@@ -3,7 +3,7 @@
 // Prints both throughputs, their ratio, and how far the two results lie apart. Both run on the
 // processor the benchmark starts on, so that a busy neighbour core weighs on both alike.
 // Usage: bench_bandpass [REPEATS]   (best of REPEATS runs each, 5 when unset)
-#include "tools/BandPass.h"
+#include "tools/bandpass/BandPassFilter.h"
 
 #include <algorithm>
 #include <chrono>

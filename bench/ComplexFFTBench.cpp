@@ -5,7 +5,7 @@
 // caller would; BM_Refill times that copy alone. BM_ComplexFFTPolar adds the amplitude and phase
 // output that the spectrum asks for (one arc tangent per bin). FFTW runs on interleaved complex
 // data, out of place, with a plan made once per length (FFTW_MEASURE) before any timing.
-#include "tools/ComplexFFT.h"
+#include "tools/spectrum/ComplexFFT.h"
 
 #include <benchmark/benchmark.h>
 #include <bit>

@@ -3,8 +3,8 @@
 // the same source, positioning once per trace and writing half of it.
 #include "BenchFiles.h"
 #include "segy/Layout.h"
-#include "tools/ExtractRun.h"
-#include "tools/ShotTableFile.h"
+#include "tools/extract/ReadShotTable.h"
+#include "tools/extract/RunExtraction.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -63,7 +63,7 @@ void BM_ExtractHalfOfEveryShot(benchmark::State& state) {
         plainSeconds += bench::CleanSeconds([&] { bench::PlainCopy(source, cpOut); });
         const double run = bench::CleanSeconds([&] {
             if (tools::RunExtraction(source, out, table.geometry, cells).outcome !=
-                tools::ExtractOutcome::Done)
+                tools::FileRunOutcome::Done)
                 state.SkipWithError("the run failed");
         });
         runSeconds += run;

@@ -3,8 +3,8 @@
 // run's, so 1 means the run streams the source as fast as cp copies it.
 #include "BenchFiles.h"
 #include "segy/ByteOrder.h"
-#include "tools/DataCutRun.h"
-#include "tools/ReSampleRun.h"
+#include "tools/datacut/CutSamples.h"
+#include "tools/resample/ReSampleTraces.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -33,8 +33,8 @@ long MaxRssKilobytes() {
 }
 
 void CompareWithCp(benchmark::State& state,
-                   const std::function<tools::TraceFileOutcome(
-                       const std::string&, const std::string&, segy::SegyBinHead&)>& run) {
+                   const std::function<tools::FileRunOutcome(const std::string&, const std::string&,
+                                                             segy::SegyBinHead&)>& run) {
     const std::string& source = bench::SegySource(Ns);
     const std::string out = bench::ScratchPath("run.sgy");
     const std::string cpOut = bench::ScratchPath("cp.sgy");
@@ -44,7 +44,7 @@ void CompareWithCp(benchmark::State& state,
         cpSeconds += bench::CleanSeconds([&] { bench::Cp(source, cpOut); });
         segy::SegyBinHead head = SourceHead(source);
         const double seconds = bench::CleanSeconds([&] {
-            if (run(source, out, head) != tools::TraceFileOutcome::Done)
+            if (run(source, out, head) != tools::FileRunOutcome::Done)
                 state.SkipWithError("the run failed");
         });
         runSeconds += seconds;

@@ -1,9 +1,9 @@
 #include "module/Exports.h"
 
 #include "module/ExportFrame.h"
-#include "tools/DataCut.h"
-#include "tools/FrmExtract.h"
-#include "tools/ReSample.h"
+#include "tools/datacut/DataCut.h"
+#include "tools/extract/FrmExtract.h"
+#include "tools/resample/ReSample.h"
 
 extern "C" {
 

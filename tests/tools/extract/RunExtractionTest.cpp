@@ -1,0 +1,173 @@
+// The extraction's file work where going through the dialog would be awkward: sources far
+// larger than 4 GiB (sparse), a source that changes after its load, a source that shrinks
+// during the run, and an output that cannot be written.
+#include "tools/extract/RunExtraction.h"
+#include "SegyFile.h"
+#include "TempDir.h"
+#include "tools/extract/ReadShotTable.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace tools;
+using testsupport::PutBe16;
+using testsupport::PutBe32;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+namespace {
+
+// Typed ranges by row; the rest of the table is empty.
+ShotCell Cells(std::map<int32_t, std::pair<std::string, std::string>> rows) {
+    return [rows = std::move(rows)](int32_t column, int32_t row) -> std::string {
+        auto found = rows.find(row);
+        if (found == rows.end())
+            return {};
+        return column == FirstTraceColumn ? found->second.first : found->second.second;
+    };
+}
+
+testsupport::SegySpec Spec(uint16_t ns, int16_t tracesPerRecord, int32_t traces) {
+    testsupport::SegySpec spec;
+    spec.ns = ns;
+    spec.tracesPerRecord = tracesPerRecord;
+    spec.traces = traces;
+    return spec;
+}
+
+ShotTable Load(const std::string& path) {
+    return ReadShotTable(path, [] { return std::string("unused"); });
+}
+
+// A sparse SEG-Y file: only the binary header and the traces written by Trace() hold data.
+class SparseSource {
+public:
+    SparseSource(std::string path, uint16_t ns, int16_t tracesPerShot, int64_t traces)
+        : path_(std::move(path)), length_(240 + int64_t{ns} * 4) {
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+        std::vector<uint8_t> bin(400);
+        PutBe16(bin, 12, static_cast<uint16_t>(tracesPerShot));
+        PutBe16(bin, 20, ns);
+        PutBe16(bin, 24, 1);
+        ::pwrite(fd_, bin.data(), bin.size(), 3200);
+        ::ftruncate(fd_, 3600 + traces * length_);
+    }
+    ~SparseSource() { ::close(fd_); }
+
+    // Writes trace t with its Ffid and a pattern of its own; returns its bytes.
+    std::vector<uint8_t> Trace(int64_t t, int32_t ffid) {
+        std::vector<uint8_t> trace(length_);
+        for (size_t i = 0; i < trace.size(); ++i)
+            trace[i] = static_cast<uint8_t>(i * 13 + t * 5 + 1);
+        PutBe32(trace, 8, ffid);
+        ::pwrite(fd_, trace.data(), trace.size(), 3600 + t * length_);
+        return trace;
+    }
+    int64_t Offset(int64_t t) const { return 3600 + t * length_; }
+
+private:
+    std::string path_;
+    int64_t length_;
+    int fd_;
+};
+
+class ExtractFiles : public ::testing::Test {
+protected:
+    testsupport::TempDir dir;
+    std::string source = dir.File("source.sgy");
+    std::string output = dir.File("output.sgy");
+};
+
+} // namespace
+
+// Sources whose shots cross the 4 GiB mark, and whose shots each exceed 2 GiB: every shot
+// number is read at its own shot, and the traces copied are the ones past the mark.
+TEST_F(ExtractFiles, SourcesBeyondFourGigabytes) {
+    struct Case {
+        uint16_t ns;
+        int16_t tracesPerShot;
+        int32_t shots;
+    };
+    for (const Case c : {Case{1000, 1000, 1020}, Case{65535, 9000, 3}}) {
+        SCOPED_TRACE(c.tracesPerShot);
+        const int64_t length = 240 + int64_t{c.ns} * 4;
+        SparseSource file(source, c.ns, c.tracesPerShot, int64_t{c.tracesPerShot} * c.shots);
+        for (int32_t s = 0; s < c.shots; ++s)
+            file.Trace(int64_t{s} * c.tracesPerShot, -s - 7);
+        // The shot and the trace within it that hold the 4 GiB mark.
+        const int64_t markTrace = ((int64_t{1} << 32) - 3600) / length;
+        const int32_t shot = static_cast<int32_t>(markTrace / c.tracesPerShot);
+        const int32_t first = static_cast<int32_t>(markTrace % c.tracesPerShot); // the one before
+        ASSERT_TRUE(first >= 1 && first + 2 <= c.tracesPerShot);
+        std::vector<uint8_t> expected;
+        for (int64_t t = markTrace - 1; t <= markTrace + 1; ++t) {
+            std::vector<uint8_t> trace = file.Trace(t, 99);
+            expected.insert(expected.end(), trace.begin(), trace.end());
+        }
+        ASSERT_LT(file.Offset(markTrace), int64_t{1} << 32);
+        ASSERT_GT(file.Offset(markTrace + 1), int64_t{1} << 32);
+
+        ShotTable table = Load(source);
+        ASSERT_EQ(table.outcome, ShotTableOutcome::Loaded);
+        ASSERT_EQ(table.geometry.shotCount, c.shots);
+        for (int32_t s = 0; s < c.shots; ++s)
+            ASSERT_EQ(table.shotNumbers[s], -s - 7) << s;
+
+        ExtractResult result =
+            RunExtraction(source, output, table.geometry,
+                          Cells({{shot + 1, {std::to_string(first), std::to_string(first + 2)}}}));
+        ASSERT_EQ(result.outcome, FileRunOutcome::Done);
+        std::vector<uint8_t> out = ReadBytes(output);
+        ASSERT_EQ(out.size(), 3600 + expected.size());
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), out.begin() + 3600));
+        std::filesystem::remove(source);
+    }
+}
+
+TEST_F(ExtractFiles, ASourceChangedSinceItsLoadIsRefusedBeforeTheOutputIsMade) {
+    testsupport::SegySpec spec = Spec(10, 4, 8);
+    WriteBytes(source, testsupport::MakeSegy(spec));
+    ShotTable table = Load(source);
+    ASSERT_EQ(table.outcome, ShotTableOutcome::Loaded);
+    spec.traces = 12;
+    WriteBytes(source, testsupport::MakeSegy(spec));
+    EXPECT_EQ(RunExtraction(source, output, table.geometry, Cells({{1, {"1", "4"}}})).outcome,
+              FileRunOutcome::SourceNotLoaded);
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(ExtractFiles, ASourceThatShrinksDuringTheRunEndsItAndTheOutputIsRemoved) {
+    testsupport::SegySpec spec = Spec(1000, 24, 480);
+    const std::vector<uint8_t> bytes = testsupport::MakeSegy(spec);
+    WriteBytes(source, bytes);
+    ShotTable table = Load(source);
+    ASSERT_EQ(table.outcome, ShotTableOutcome::Loaded);
+    ShotCell cells = [&](int32_t column, int32_t row) -> std::string {
+        if (row == 20 && column == FirstTraceColumn) {
+            EXPECT_EQ(::truncate(source.c_str(), testsupport::TraceOffset(spec, 24)), 0);
+        }
+        return row == 1 || row == 20 ? (column == FirstTraceColumn ? "1" : "2") : "";
+    };
+    EXPECT_EQ(RunExtraction(source, output, table.geometry, cells).outcome,
+              FileRunOutcome::SourceReadFailed);
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(ExtractFiles, AnOutputThatCannotBeWrittenIsRemoved) {
+    WriteBytes(source, testsupport::MakeSegy(Spec(1000, 24, 480)));
+    ShotTable table = Load(source);
+    ASSERT_EQ(table.outcome, ShotTableOutcome::Loaded);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 100000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ExtractResult result = RunExtraction(source, output, table.geometry, Cells({{1, {"1", "24"}}}));
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(result.outcome, FileRunOutcome::OutputWriteFailed);
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
