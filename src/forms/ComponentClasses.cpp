@@ -37,4 +37,11 @@ const ComponentFactory* FindComponentClass(std::string_view className) {
     return it == registry.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> ComponentClassNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : Registry())
+        names.push_back(entry.first);
+    return names;
+}
+
 } // namespace forms

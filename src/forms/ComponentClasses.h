@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace forms {
 
@@ -18,5 +19,7 @@ template <class T> void RegisterComponentClass(const std::string& className) {
 }
 // nullptr when the class is unknown.
 const ComponentFactory* FindComponentClass(std::string_view className);
+// Every class known now, in name order.
+std::vector<std::string> ComponentClassNames();
 
 } // namespace forms

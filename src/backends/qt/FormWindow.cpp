@@ -2,6 +2,7 @@
 
 #include "backends/qt/QtApplication.h"
 #include "backends/qt/UiFont.h"
+#include "backends/qt/ViewRegistry.h"
 #include "forms/Form.h"
 
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 // The window of a form in its modal run: the form's caption, frame, client size and place, one
 // view per control, and the close box pushed to the form as a user action.
 
-#include "backends/qt/ControlViews.h"
+#include "backends/qt/ControlView.h"
 #include "backends/qt/UserActionQueue.h"
 
 #include <QWidget>

@@ -1,104 +1,14 @@
 #include "backends/qt/GridView.h"
 
-#include "backends/qt/UserActionQueue.h"
+#include "backends/qt/GridModel.h"
 #include "forms/StringGrid.h"
 
-#include <QAbstractTableModel>
-#include <QApplication>
 #include <QHeaderView>
-#include <QPalette>
 #include <QTableView>
 
 namespace qtbackend {
 
 namespace {
-
-// The grid's cells below its fixed rows, with the counts as last synced: the view never sees a
-// count change that no reset announced.
-class GridModel : public QAbstractTableModel {
-public:
-    GridModel(forms::TStringGrid& grid, UserActionQueue& actions, QObject* parent)
-        : QAbstractTableModel(parent), grid_(grid), actions_(actions) {
-        Take();
-    }
-
-    int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : rows_ - fixedRows_;
-    }
-    int columnCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : cols_;
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return QString::fromStdString(grid_.Cells(index.column(), GridRow(index)));
-        if (role == Qt::BackgroundRole && index.column() < fixedCols_)
-            return QApplication::palette().button();
-        return {};
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-            return {};
-        QStringList lines;
-        for (int row = 0; row < fixedRows_; ++row)
-            lines << QString::fromStdString(grid_.Cells(section, row));
-        return lines.join('\n');
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        if (index.column() < fixedCols_)
-            return Qt::ItemIsEnabled;
-        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (grid_.CanEditCell(index.column(), GridRow(index)))
-            flags |= Qt::ItemIsEditable;
-        return flags;
-    }
-
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-        const int col = index.column();
-        const int row = GridRow(index);
-        if (role != Qt::EditRole || !grid_.CanEditCell(col, row))
-            return false;
-        forms::TStringGrid& grid = grid_;
-        actions_.Push([&grid, col, row, text = value.toString().toStdString()] {
-            grid.EditCell(col, row, text);
-        });
-        return true;
-    }
-
-    // Shows the grid's current counts and texts.
-    void Sync() {
-        if (rows_ != grid_.RowCount() || cols_ != grid_.ColCount() ||
-            fixedRows_ != grid_.FixedRows() || fixedCols_ != grid_.FixedCols()) {
-            beginResetModel();
-            Take();
-            endResetModel();
-            return;
-        }
-        if (rowCount({}) > 0)
-            emit dataChanged(index(0, 0), index(rowCount({}) - 1, cols_ - 1));
-        emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
-    }
-
-    int FixedRows() const { return fixedRows_; }
-
-private:
-    int GridRow(const QModelIndex& index) const { return index.row() + fixedRows_; }
-    void Take() {
-        rows_ = grid_.RowCount();
-        cols_ = grid_.ColCount();
-        fixedRows_ = grid_.FixedRows();
-        fixedCols_ = grid_.FixedCols();
-    }
-
-    forms::TStringGrid& grid_;
-    UserActionQueue& actions_;
-    int rows_ = 0;
-    int cols_ = 0;
-    int fixedRows_ = 0;
-    int fixedCols_ = 0;
-};
 
 Qt::ScrollBarPolicy Policy(bool shown) {
     return shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;

@@ -3,7 +3,7 @@
 // stay in place while the rows scroll; the fixed columns show as cells in the headings' colour
 // that take no typing.
 
-#include "backends/qt/ControlViews.h"
+#include "backends/qt/ControlView.h"
 
 namespace forms {
 class TStringGrid;

@@ -1,5 +1,6 @@
 #include "backends/script/ScriptBackend.h"
 
+#include "backends/script/DumpTexts.h"
 #include "forms/Button.h"
 #include "forms/Edit.h"
 #include "forms/Form.h"
@@ -36,20 +37,6 @@ bool ParseIndex(const std::string& text, int& value) {
         value = value * 10 + (c - '0');
     }
     return true;
-}
-
-std::string GridState(const forms::TStringGrid& grid) {
-    std::string state;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        if (row > 0)
-            state += '\n';
-        for (int col = 0; col < grid.ColCount(); ++col) {
-            if (col > 0)
-                state += '\t';
-            state += grid.Cells(col, row);
-        }
-    }
-    return state;
 }
 
 } // namespace
@@ -196,16 +183,9 @@ void ScriptBackend::Play(const Action& action, forms::TForm& form) {
 std::string ScriptBackend::DumpState(const Action& action, forms::TComponent& component) {
     if (auto* f = dynamic_cast<forms::TForm*>(&component))
         return Quote(f->Caption()) + " " + std::to_string(f->ModalResult());
-    if (auto* e = dynamic_cast<forms::TEdit*>(&component))
-        return Quote(e->Text());
-    if (auto* l = dynamic_cast<forms::TLabel*>(&component))
-        return Quote(l->Caption());
-    if (auto* b = dynamic_cast<forms::TButton*>(&component))
-        return Quote(b->Caption());
-    if (auto* g = dynamic_cast<forms::TStringGrid*>(&component))
-        return Quote(GridState(*g));
-    if (auto* d = dynamic_cast<forms::TOpenDialog*>(&component))
-        return Quote(d->FileName());
+    const auto& texts = DumpTexts();
+    if (auto it = texts.find(component.ClassName()); it != texts.end())
+        return it->second(component);
     Fail(ScriptError(action.line, "dump does not know a " + std::string(component.ClassName())));
 }
 

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <memory>
 
 namespace qtbackend {
 
@@ -47,10 +46,5 @@ template <class Widget> Widget& NewChildWidget(forms::TControl& control, QWidget
     widget->setObjectName(QString::fromStdString(control.Name()));
     return *widget;
 }
-
-// The view of a control on parent (the form's client area). Throws std::logic_error for a
-// control class this back end does not show.
-std::unique_ptr<ControlView> MakeControlView(forms::TControl& control, QWidget& parent,
-                                             UserActionQueue& actions);
 
 } // namespace qtbackend

@@ -1,16 +1,13 @@
-#include "backends/qt/ControlViews.h"
+#include "backends/qt/BasicViews.h"
 
-#include "backends/qt/GridView.h"
 #include "backends/qt/UserActionQueue.h"
 #include "forms/Button.h"
 #include "forms/Edit.h"
 #include "forms/Label.h"
-#include "forms/StringGrid.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <stdexcept>
 
 namespace qtbackend {
 
@@ -72,20 +69,20 @@ void ControlView::Refresh() {
     widget_.setEnabled(control_.Enabled());
 }
 
-std::unique_ptr<ControlView> MakeControlView(forms::TControl& control, QWidget& parent,
-                                             UserActionQueue& actions) {
-    if (auto* label = dynamic_cast<forms::TLabel*>(&control))
-        return std::make_unique<LabelView>(*label, NewChildWidget<QLabel>(control, parent));
-    if (auto* edit = dynamic_cast<forms::TEdit*>(&control))
-        return std::make_unique<EditView>(*edit, NewChildWidget<QLineEdit>(control, parent),
-                                          actions);
-    if (auto* button = dynamic_cast<forms::TButton*>(&control))
-        return std::make_unique<ButtonView>(*button, NewChildWidget<QPushButton>(control, parent),
-                                            actions);
-    if (auto* grid = dynamic_cast<forms::TStringGrid*>(&control))
-        return MakeGridView(*grid, parent, actions);
-    throw std::logic_error("the Qt back end cannot show a " + std::string(control.ClassName()) +
-                           " (" + control.Name() + ")");
+std::unique_ptr<ControlView> MakeLabelView(forms::TLabel& label, QWidget& parent,
+                                           UserActionQueue&) {
+    return std::make_unique<LabelView>(label, NewChildWidget<QLabel>(label, parent));
+}
+
+std::unique_ptr<ControlView> MakeEditView(forms::TEdit& edit, QWidget& parent,
+                                          UserActionQueue& actions) {
+    return std::make_unique<EditView>(edit, NewChildWidget<QLineEdit>(edit, parent), actions);
+}
+
+std::unique_ptr<ControlView> MakeButtonView(forms::TButton& button, QWidget& parent,
+                                            UserActionQueue& actions) {
+    return std::make_unique<ButtonView>(button, NewChildWidget<QPushButton>(button, parent),
+                                        actions);
 }
 
 } // namespace qtbackend

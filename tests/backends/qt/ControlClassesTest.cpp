@@ -1,0 +1,25 @@
+// Every control class that a form description can name is presented by the Qt back end and
+// dumped by the scripted one, so no form meets an unknown class at run time.
+
+#include "backends/qt/ViewRegistry.h"
+#include "backends/script/DumpTexts.h"
+#include "forms/ComponentClasses.h"
+#include "forms/Control.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+TEST(ControlClasses, EachBackEndKnowsEveryRegisteredClass) {
+    const std::vector<std::string> names = forms::ComponentClassNames();
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        std::unique_ptr<forms::TComponent> component((*forms::FindComponentClass(name))(nullptr));
+        EXPECT_EQ(component->ClassName(), name);
+        EXPECT_TRUE(script::DumpTexts().contains(name))
+            << "the scripted back end cannot dump a " << name;
+        if (dynamic_cast<forms::TControl*>(component.get())) {
+            EXPECT_TRUE(qtbackend::ViewFactories().contains(name))
+                << "the Qt back end cannot show a " << name;
+        }
+    }
+}
