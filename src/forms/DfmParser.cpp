@@ -5,7 +5,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace forms::dfm {
 
@@ -246,8 +245,9 @@ private:
         EndOfNumber();
         if (real) {
             v.kind = Value::Kind::Float;
-            v.real = std::strtod(digits.c_str(), nullptr);
-            if (!std::isfinite(v.real))
+            // from_chars reads "." as the decimal point whatever the process locale says.
+            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v.real);
+            if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(v.real))
                 Fail("number out of range");
             v.real = negative ? -v.real : v.real;
             return v;
