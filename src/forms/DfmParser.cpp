@@ -264,12 +264,12 @@ private:
             Fail("bad number");
     }
 
-    // Quoted pieces and #NNN codes, side by side or joined by "+", also across lines.
+    // Quoted runs and #NNN codes, side by side or joined by "+", also across lines.
     Value StringValue() {
         Value v{Value::Kind::String, 0, 0, {}, {}};
         for (;;) {
             if (Peek() == '\'')
-                QuotedPiece(v.text);
+                QuotedRun(v.text);
             else if (Peek() == '#')
                 CharacterCode(v.text);
             else
@@ -290,7 +290,7 @@ private:
         return v;
     }
 
-    void QuotedPiece(std::string& out) {
+    void QuotedRun(std::string& out) {
         ++pos_;
         for (;;) {
             if (AtEnd() || Peek() == '\n' || Peek() == '\r')
