@@ -99,6 +99,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     run();
+    // 0 when the dialog ran, 1 when it could not, 2 when the script did not fit it; the module
+    // has written why.
+    auto lastCallStatus = reinterpret_cast<int (*)()>(::dlsym(handle, "LastCallStatus"));
+    const int status = lastCallStatus ? lastCallStatus() : 0;
     ::dlclose(handle);
-    return 0;
+    return status;
 }

@@ -5,6 +5,16 @@
 #include "tools/extract/FrmExtract.h"
 #include "tools/resample/ReSample.h"
 
+namespace {
+
+module::CallStatus lastCall = module::CallStatus::Ran;
+
+} // namespace
+
+void module::SetLastCallStatus(CallStatus status) noexcept {
+    lastCall = status;
+}
+
 extern "C" {
 
 void* _FrmDataExtract = nullptr;
@@ -21,5 +31,9 @@ void ReSample() {
 }
 void DataCut() {
     module::RunToolDialog<tools::TFrmDataCut>();
+}
+
+int LastCallStatus() {
+    return static_cast<int>(lastCall);
 }
 }

@@ -7,6 +7,12 @@ void ExtractData();
 void ReSample();
 void DataCut();
 
+// How the last tool call of this process ended: 0 its dialog ran until it closed; 1 the dialog
+// could not run ("seistools: ..." on stderr); 2 a user-interface script did not fit the dialog
+// ("script error: ..." on stderr). 0 before any call. Not one of the tools: the stand-in host
+// reads it to pick its exit code.
+int LastCallStatus();
+
 // One pointer per dialog class; the exports keep their dialogs in locals, so these stay null.
 extern void* _FrmDataExtract;
 extern void* _FrmReSample;

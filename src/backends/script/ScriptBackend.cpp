@@ -8,8 +8,7 @@
 #include "forms/OpenDialog.h"
 #include "forms/StringGrid.h"
 
-#include <cstdlib>
-#include <iostream>
+#include <ostream>
 
 namespace script {
 
@@ -41,16 +40,12 @@ bool ParseIndex(const std::string& text, int& value) {
 
 } // namespace
 
-ScriptBackend::ScriptBackend(std::string_view script, std::string name, std::ostream& transcript,
-                             OnError onError)
-    : name_(std::move(name)), transcript_(transcript), onError_(onError) {
+ScriptBackend::ScriptBackend(std::string_view script, std::string name, std::ostream& transcript)
+    : name_(std::move(name)), transcript_(transcript) {
     try {
         actions_ = ParseScript(script);
     } catch (const ScriptError& e) {
-        failure_ = e;
-        error_ = e.what();
-        if (onError_ == OnError::Exit)
-            Fail(e);
+        Record(e);
     }
 }
 
@@ -62,16 +57,17 @@ void ScriptBackend::KeepTranscriptStream(std::unique_ptr<std::ostream> stream) {
     ownedTranscript_ = std::move(stream);
 }
 
+void ScriptBackend::Record(const ScriptError& error) {
+    if (failure_)
+        return;
+    failure_ = error;
+    failure_->SetFile(name_);
+    error_ = error.what();
+}
+
 void ScriptBackend::Fail(const ScriptError& error) {
-    if (!failure_) {
-        failure_ = error;
-        error_ = error.what();
-    }
-    if (onError_ == OnError::Exit) {
-        transcript_.flush();
-        std::cerr << "script error: " << name_ << ": " << error_ << std::endl;
-        std::exit(2);
-    }
+    Record(error);
+    transcript_.flush();
     throw *failure_;
 }
 

@@ -17,14 +17,10 @@ namespace script {
 
 class ScriptBackend : public forms::Backend {
 public:
-    // What a script error does: Throw raises ScriptError out of the request (it is no
-    // rtl::Exception, so the modal loop lets it pass) and every later request raises it again;
-    // Exit writes "script error: NAME: line N: ..." to stderr and ends the process with 2.
-    enum class OnError { Throw, Exit };
-
-    // A script that does not parse fails the first request.
-    ScriptBackend(std::string_view script, std::string name, std::ostream& transcript,
-                  OnError onError = OnError::Throw);
+    // A script error raises ScriptError, its File() the script's name, out of the request (it
+    // is no rtl::Exception, so the modal loop lets it pass), and every later request raises it
+    // again. A script that does not parse fails the first request.
+    ScriptBackend(std::string_view script, std::string name, std::ostream& transcript);
     ~ScriptBackend() override;
 
     // The first script error ("line N: ..." or "end of script: ..."), empty while there is none.
@@ -45,6 +41,7 @@ public:
     void KeepTranscriptStream(std::unique_ptr<std::ostream> stream);
 
 private:
+    void Record(const ScriptError& error);
     [[noreturn]] void Fail(const ScriptError& error);
     void CheckNotFailed();
     void Write(const std::string& line);
@@ -59,7 +56,6 @@ private:
     std::string name_;
     std::ostream& transcript_;
     std::unique_ptr<std::ostream> ownedTranscript_;
-    OnError onError_;
     std::vector<Action> actions_;
     std::size_t next_ = 0;
     const forms::TForm* closedAtEnd_ = nullptr; // the form the ended script gave the close box
@@ -68,8 +64,8 @@ private:
 };
 
 // The back end that SEISTOOLS_UI_SCRIPT asks for, transcript to SEISTOOLS_UI_TRANSCRIPT or
-// stdout, errors ending the process; nullptr when the variable is unset or empty. A script
-// or transcript file that cannot be opened ends the process with a message and 2.
+// stdout; nullptr when the variable is unset or empty. A script or transcript file that cannot
+// be opened raises ScriptError::Unusable.
 std::unique_ptr<forms::Backend> BackendFromEnvironment();
 
 } // namespace script
