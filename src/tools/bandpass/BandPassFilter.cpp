@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -129,30 +130,55 @@ bool AllFinite(const float* values, int32_t n) {
     return nonFinite == 0;
 }
 
+// Whether two of the traces share a sample. Sorted by address, traces of one length overlap
+// exactly when neighbours do.
+bool SharesSamples(const float* const* traces, int32_t count, int32_t n) {
+    if (n == 0)
+        return false;
+    uintptr_t starts[BatchWidth];
+    std::transform(traces, traces + count, starts,
+                   [](const float* t) { return reinterpret_cast<uintptr_t>(t); });
+    std::sort(starts, starts + count);
+    const uintptr_t bytes = uintptr_t(n) * sizeof(float);
+    for (int32_t i = 1; i < count; ++i)
+        if (starts[i] - starts[i - 1] < bytes)
+            return true;
+    return false;
+}
+
 // Filters the traces Width at a time, each trace tested and written back as one run of memory.
 // A trace is written back only after both of its passes, and counted on the bar before the next
-// one is written.
+// one is written. A batch reads all of its traces before it writes any, so a batch whose traces
+// share samples goes one trace at a time, each reading what the one before it wrote.
 template <int32_t Width>
 void FilterAll(float* const* traces, int32_t chCount, int32_t n, const BandPassDesign& d,
                ProgressIndicator& progress, int32_t& done) {
     const size_t size = size_t(n) * Width;
     const auto traceBuf = std::make_unique_for_overwrite<float[]>(size);
     const auto fwdBuf = std::make_unique_for_overwrite<float[]>(size);
+    auto writeBack = [&](const float* filtered, float* trace) {
+        if (!AllFinite(filtered, n))
+            throw rtl::Exception(MsgFilterNotFinite);
+        std::copy_n(filtered, n, trace);
+        ++done;
+        progress.SetPosition(progress.Position() + 1);
+    };
     for (int32_t first = 0; first < chCount; first += Width) {
         float* const* batchTraces = traces + first;
         const int32_t count = std::min(Width, chCount - first);
+        if (Width > 1 && SharesSamples(batchTraces, count, n)) {
+            for (int32_t lane = 0; lane < count; ++lane) {
+                FilterBatch<1>(d, batchTraces + lane, 1, n, traceBuf.get(), fwdBuf.get());
+                writeBack(fwdBuf.get(), batchTraces[lane]);
+            }
+            continue;
+        }
         if constexpr (Width == BatchWidth)
             FilterWideBatch(d, batchTraces, count, n, traceBuf.get(), fwdBuf.get());
         else
             FilterBatch<Width>(d, batchTraces, count, n, traceBuf.get(), fwdBuf.get());
-        for (int32_t lane = 0; lane < count; ++lane) {
-            const float* filtered = fwdBuf.get() + size_t(lane) * n;
-            if (!AllFinite(filtered, n))
-                throw rtl::Exception(MsgFilterNotFinite);
-            std::copy_n(filtered, n, batchTraces[lane]);
-            ++done;
-            progress.SetPosition(progress.Position() + 1);
-        }
+        for (int32_t lane = 0; lane < count; ++lane)
+            writeBack(fwdBuf.get() + size_t(lane) * n, batchTraces[lane]);
     }
 }
 

@@ -62,7 +62,8 @@ struct BandPassOutcome {
 // are refused before the bar is shown or a sample touched. An rtl::Exception raised once the bar
 // is shown (by the progress indicator, or a result that is not finite) is shown once through
 // showError and ends the run, the traces finished so far kept; other exceptions (allocation)
-// leave it to the caller.
+// leave it to the caller. Traces that share samples give the result of filtering them one after
+// the other in order.
 BandPassOutcome BandPassFilter(float* const* traces, int32_t chCount, int32_t dotCount,
                                float sampleDt, float highCut, float lowCut,
                                ProgressIndicator& progress, const ErrorDisplay& showError);

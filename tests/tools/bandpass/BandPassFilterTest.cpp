@@ -276,6 +276,43 @@ TEST(BandPassFilter, MatchesTheTermByTermPassesBitForBit) {
         }
 }
 
+// Trace pointers that share samples (the same trace twice, overlapping arrays) give the result
+// of filtering one trace after the other over the same memory, in batches as well.
+TEST(BandPassFilter, SharedSamplesGiveTheOneAtATimeResult) {
+    struct Case {
+        const char* what;
+        int32_t chCount, dotCount;
+        std::function<size_t(int32_t)> offset; // of trace i in the shared memory
+    };
+    const Case cases[] = {
+        {"trace 1 is trace 0", 20, 1000, [](int32_t i) { return i < 2 ? 0 : i * 1000; }},
+        {"overlapping arrays", 20, 1000, [](int32_t i) { return i * 500; }},
+        {"one trace sixteen times", 16, 300, [](int32_t) { return 0; }},
+        {"the last of a batch is the first", 32, 200,
+         [](int32_t i) { return i % 16 == 15 ? (i - 15) * 200 : i * 200; }},
+        {"one sample shared", 17, 100, [](int32_t i) { return i * 99; }},
+    };
+    const BandPassDesign d = tools::DesignBandPass(60, 10, 0.001f);
+    for (const Case& c : cases) {
+        TraceArray memory(1, c.chCount * c.dotCount + c.dotCount, 5);
+        std::vector<float> want = memory.samples[0];
+        std::vector<float*> traces;
+        for (int32_t i = 0; i < c.chCount; ++i) {
+            const size_t at = c.offset(i);
+            traces.push_back(memory.samples[0].data() + at);
+            const std::vector<float> trace(want.begin() + at, want.begin() + at + c.dotCount);
+            const std::vector<float> filtered = Reference(trace, d);
+            std::copy(filtered.begin(), filtered.end(), want.begin() + at);
+        }
+        FakeProgress progress;
+        const BandPassOutcome outcome =
+            tools::BandPassFilter(traces.data(), c.chCount, c.dotCount, 0.001f, 60, 10, progress,
+                                  [](const rtl::Exception& e) { ADD_FAILURE() << e.Message(); });
+        EXPECT_EQ(outcome.status, Status::Filtered) << c.what;
+        EXPECT_TRUE(SameBits(memory.samples[0], want)) << c.what;
+    }
+}
+
 TEST(BandPassFilter, SinesInTheMiddleOfTheTrace) {
     struct Case {
         double hz, amplitude, tolerance;
