@@ -1,10 +1,10 @@
 #include "backends/script/ScriptBackend.h"
 
 #include "backends/script/DumpTexts.h"
-#include "forms/Button.h"
 #include "forms/Edit.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
+#include "forms/ModalButton.h"
 #include "forms/OpenDialog.h"
 #include "forms/StringGrid.h"
 
@@ -140,7 +140,7 @@ void ScriptBackend::Unsupported(const Action& action, const forms::TComponent& c
 void ScriptBackend::Play(const Action& action, forms::TForm& form) {
     switch (action.verb) {
     case Verb::Click: {
-        auto& button = Target<forms::TButton>(action, form, "a button");
+        auto& button = Target<forms::TModalButton>(action, form, "a button");
         form.RunUserAction([&] { button.Click(); });
         break;
     }
