@@ -84,12 +84,20 @@ void ScriptBackend::Write(const std::string& line) {
     transcript_ << line << '\n' << std::flush;
 }
 
+void ScriptBackend::PresentBars(forms::TForm& form, flat::BarPresenter* presenter) {
+    for (forms::TComponent* component : form.Components())
+        if (auto* bar = dynamic_cast<flat::TFlatProgressBar*>(component))
+            bar->SetPresenter(presenter);
+}
+
 void ScriptBackend::BeginModal(forms::TForm& form) {
     CheckNotFailed();
     Write("show " + Quote(form.Caption()));
+    PresentBars(form, &barHook_);
 }
 
 void ScriptBackend::EndModal(forms::TForm& form) {
+    PresentBars(form, nullptr);
     closedAtEnd_ = nullptr;
     if (!failure_)
         Write("closed " + std::to_string(form.ModalResult()));
