@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,17 @@ TEST(BpFiltDialog, FiltersExactlyTheHostsTracesAndStepsTheBar) {
     const std::vector<std::string> steps = {"0 0 100 hidden", "0 0 3 shown", "1 0 3 shown",
                                             "2 0 3 shown",    "3 0 3 shown", "3 0 3 hidden"};
     EXPECT_EQ(dialog.draws, steps);
+}
+
+TEST(BpFiltDialog, TheDemoScriptFilters) {
+    std::ifstream file(DEMO_FILTER_SCRIPT);
+    std::stringstream script;
+    script << file.rdbuf();
+    ASSERT_FALSE(script.str().empty());
+    HostTraces host(4, 500);
+    const HostTraces want = Filtered(host, 60, 10, 0.001f);
+    ExpectQuietRun(RunDialog(host, script.str()).run, 1);
+    ExpectSameTraces(host, want, "the demo");
 }
 
 // Each text is trimmed of blanks and control characters and rounded to float before the run
