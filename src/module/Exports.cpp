@@ -1,6 +1,7 @@
 #include "module/Exports.h"
 
 #include "module/ExportFrame.h"
+#include "tools/bandpass/bpfilte.h"
 #include "tools/datacut/DataCut.h"
 #include "tools/extract/FrmExtract.h"
 #include "tools/resample/ReSample.h"
@@ -31,6 +32,10 @@ void ReSample() {
 }
 void DataCut() {
     module::RunToolDialog<tools::TFrmDataCut>();
+}
+void BandFilt(float** Traces, int32_t ChCount, int32_t DotCount, float SampleDt) {
+    // The dialog takes the sample count before the trace count.
+    module::RunToolDialog<tools::TFrmBpFilt>(Traces, DotCount, ChCount, SampleDt);
 }
 
 int LastCallStatus() {

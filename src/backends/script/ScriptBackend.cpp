@@ -1,10 +1,10 @@
 #include "backends/script/ScriptBackend.h"
 
 #include "backends/script/DumpTexts.h"
-#include "forms/Button.h"
 #include "forms/Edit.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
+#include "forms/ModalButton.h"
 #include "forms/OpenDialog.h"
 #include "forms/StringGrid.h"
 
@@ -80,12 +80,20 @@ void ScriptBackend::Write(const std::string& line) {
     transcript_ << line << '\n' << std::flush;
 }
 
+void ScriptBackend::PresentBars(forms::TForm& form, flat::BarPresenter* presenter) {
+    for (forms::TComponent* component : form.Components())
+        if (auto* bar = dynamic_cast<flat::TFlatProgressBar*>(component))
+            bar->SetPresenter(presenter);
+}
+
 void ScriptBackend::BeginModal(forms::TForm& form) {
     CheckNotFailed();
     Write("show " + Quote(form.Caption()));
+    PresentBars(form, &barHook_);
 }
 
 void ScriptBackend::EndModal(forms::TForm& form) {
+    PresentBars(form, nullptr);
     closedAtEnd_ = nullptr;
     if (!failure_)
         Write("closed " + std::to_string(form.ModalResult()));
@@ -136,7 +144,7 @@ void ScriptBackend::Unsupported(const Action& action, const forms::TComponent& c
 void ScriptBackend::Play(const Action& action, forms::TForm& form) {
     switch (action.verb) {
     case Verb::Click: {
-        auto& button = Target<forms::TButton>(action, form, "a button");
+        auto& button = Target<forms::TModalButton>(action, form, "a button");
         form.RunUserAction([&] { button.Click(); });
         break;
     }

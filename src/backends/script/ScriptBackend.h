@@ -4,9 +4,11 @@
 
 #include "backends/script/ScriptError.h"
 #include "backends/script/ScriptParser.h"
+#include "flat/FlatProgressBar.h"
 #include "forms/Backend.h"
 #include "forms/Component.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -40,8 +42,29 @@ public:
     // Takes ownership of the stream the transcript goes to.
     void KeepTranscriptStream(std::unique_ptr<std::ostream> stream);
 
+    // Runs each time a control of a running form draws itself at once while a handler runs (a
+    // progress bar as the run steps it), so that a test can see it between the steps.
+    void SetDrawHook(std::function<void(const forms::TControl&)> hook) {
+        drawHook_ = std::move(hook);
+    }
+
 private:
     void Record(const ScriptError& error);
+    // Presents the running forms' progress bars: their immediate drawing goes to the draw hook.
+    class BarHook : public flat::BarPresenter {
+    public:
+        explicit BarHook(const std::function<void(const forms::TControl&)>& hook) : hook_(hook) {}
+        void DrawNow(const flat::TFlatProgressBar& bar) override {
+            if (hook_)
+                hook_(bar);
+        }
+        void Invalidate(const flat::TFlatProgressBar&) override {}
+
+    private:
+        const std::function<void(const forms::TControl&)>& hook_;
+    };
+    static void PresentBars(forms::TForm& form, flat::BarPresenter* presenter);
+
     [[noreturn]] void Fail(const ScriptError& error);
     void CheckNotFailed();
     void Write(const std::string& line);
@@ -61,6 +84,8 @@ private:
     const forms::TForm* closedAtEnd_ = nullptr; // the form the ended script gave the close box
     std::string error_;
     std::optional<ScriptError> failure_;
+    std::function<void(const forms::TControl&)> drawHook_;
+    BarHook barHook_{drawHook_};
 };
 
 // The back end that SEISTOOLS_UI_SCRIPT asks for, transcript to SEISTOOLS_UI_TRANSCRIPT or
