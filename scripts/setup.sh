@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-wqy-microhei
   xvfb xauth xdotool
   libfftw3-dev python3 python3-numpy python3-scipy
+  libsegyio-dev
 )
 
 missing=()
