@@ -1,8 +1,9 @@
 #pragma once
-// What the host reads of a SEG-Y file before the SEG-Y library sees it. The library reads the
-// samples field as a signed 16-bit value and asserts on what follows from that (and on trace
-// counts beyond 32 bits), so every size it is given comes from here, read as the unsigned field it
-// is and checked against the file's size.
+// What the host reads of a SEG-Y file's headers before any sample reaches the SEG-Y library.
+// The library's own header helpers take the samples field as a signed 16-bit value and assert on
+// what follows from that (and on trace counts beyond 32 bits), so the host reads the fields
+// itself, the sample count as the unsigned field it is, checks them against the file's size, and
+// hands the library only the counts that come from here.
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,10 @@
 #include "host/HostTraceWriter.h"
 
 #include "host/HostFileError.h"
-#include "host/SegyioFile.h"
 #include "host/UniqueFd.h"
-#include "rtl/FileSizeSignalGuard.h"
 #include "rtl/WriteAll.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,6 +19,8 @@ namespace {
 
 using Kind = HostFileError::Kind;
 namespace fs = std::filesystem;
+
+constexpr size_t WriteBytes = 1 << 20;
 
 HostFileError WriteFailed(const std::string& path, const std::string& what, int error) {
     return HostFileError(Kind::WriteFailed, path,
@@ -102,40 +103,50 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-void WriteSegy(const HostTraces& traces, TemporaryFile& temporary, const std::string& outPath) {
-    const int fd = temporary.Fd().Get();
-    errno = 0;
-    // The library's textual-header routines translate the text and stop at a NUL byte, so the
-    // 3200 bytes go out as they are.
-    if (!rtl::WriteAll(fd, traces.TextHeader().data(), traces.TextHeader().size()))
-        throw WriteFailed(outPath, "cannot write", errno);
-
-    SegyioFile file(segy_open(temporary.Fd().ProcPath().c_str(), "r+b"));
-    if (!file)
-        throw WriteFailed(outPath, "cannot write", errno);
-    std::array<uint8_t, segy::BinHeadSize> binary = traces.BinaryHeader();
-    char* binaryBytes = reinterpret_cast<char*>(binary.data());
-    segy_set_bfield(binaryBytes, SEGY_BIN_FORMAT, SEGY_IEEE_FLOAT_4_BYTE);
-    segy_set_format(file.get(), SEGY_IEEE_FLOAT_4_BYTE);
-    if (segy_write_binheader(file.get(), binaryBytes) != SEGY_OK)
-        throw WriteFailed(outPath, "cannot write", errno);
-
-    const int32_t dotCount = traces.DotCount();
-    const int traceBytes = dotCount * static_cast<int>(sizeof(float));
-    std::vector<float> samples(static_cast<size_t>(dotCount));
-    for (int32_t t = 0; t < traces.ChCount(); ++t) {
-        std::memcpy(samples.data(), traces.Trace(t), static_cast<size_t>(traceBytes));
-        segy_from_native(SEGY_IEEE_FLOAT_4_BYTE, dotCount, samples.data());
-        if (segy_write_traceheader(file.get(), t,
-                                   reinterpret_cast<const char*>(traces.TraceHeader(t)),
-                                   segy::FirstTraceOffset, traceBytes) != SEGY_OK ||
-            segy_writetrace(file.get(), t, samples.data(), segy::FirstTraceOffset, traceBytes) !=
-                SEGY_OK)
-            throw WriteFailed(outPath, "cannot write", errno);
+// The bytes of the file in order, a mebibyte (or one trace) at a time.
+class ChunkWriter {
+public:
+    ChunkWriter(int fd, size_t traceLength, const std::string& outPath)
+        : fd_(fd), outPath_(outPath) {
+        chunk_.reserve(std::max(WriteBytes, traceLength));
     }
-    if (segy_close(file.release()) != SEGY_OK)
-        throw WriteFailed(outPath, "cannot write", errno);
-    if (::fchmod(fd, NewFileMode()) != 0 || ::fsync(fd) != 0 || temporary.Fd().Reset() != 0)
+
+    // Room for `count` more bytes, written out first if the chunk is full.
+    uint8_t* Append(size_t count) {
+        if (chunk_.size() + count > chunk_.capacity())
+            Flush();
+        chunk_.resize(chunk_.size() + count);
+        return chunk_.data() + chunk_.size() - count;
+    }
+
+    void Flush() {
+        errno = 0;
+        if (!rtl::WriteAll(fd_, chunk_.data(), chunk_.size()))
+            throw WriteFailed(outPath_, "cannot write", errno);
+        chunk_.clear();
+    }
+
+private:
+    int fd_;
+    const std::string& outPath_;
+    std::vector<uint8_t> chunk_;
+};
+
+void WriteSegy(const HostTraces& traces, int fd, const std::string& outPath) {
+    const size_t sampleBytes = static_cast<size_t>(traces.DotCount()) * sizeof(float);
+    ChunkWriter out(fd, segy::TraceHeadSize + sampleBytes, outPath);
+    std::memcpy(out.Append(segy::TextHeaderSize), traces.TextHeader().data(), segy::TextHeaderSize);
+    char* binary = reinterpret_cast<char*>(out.Append(segy::BinHeadSize));
+    std::memcpy(binary, traces.BinaryHeader().data(), segy::BinHeadSize);
+    segy_set_bfield(binary, SEGY_BIN_FORMAT, SEGY_IEEE_FLOAT_4_BYTE);
+    for (int32_t t = 0; t < traces.ChCount(); ++t) {
+        uint8_t* trace = out.Append(segy::TraceHeadSize + sampleBytes);
+        std::memcpy(trace, traces.TraceHeader(t), segy::TraceHeadSize);
+        std::memcpy(trace + segy::TraceHeadSize, traces.Trace(t), sampleBytes);
+        segy_from_native(SEGY_IEEE_FLOAT_4_BYTE, traces.DotCount(), trace + segy::TraceHeadSize);
+    }
+    out.Flush();
+    if (::fchmod(fd, NewFileMode()) != 0 || ::fsync(fd) != 0)
         throw WriteFailed(outPath, "cannot write", errno);
 }
 
@@ -148,10 +159,9 @@ void WriteHostTraces(const HostTraces& traces, const std::string& outPath) {
     CheckReplaceable(traces, target, outPath);
 
     TemporaryFile temporary(target, outPath);
-    {
-        rtl::FileSizeSignalGuard guard;
-        WriteSegy(traces, temporary, outPath);
-    }
+    WriteSegy(traces, temporary.Fd().Get(), outPath);
+    if (temporary.Fd().Reset() != 0)
+        throw WriteFailed(outPath, "cannot write", errno);
     if (::rename(temporary.Name().c_str(), target.c_str()) != 0)
         throw WriteFailed(outPath, "cannot put the written file in place", errno);
     temporary.Kept();

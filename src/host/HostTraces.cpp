@@ -2,9 +2,9 @@
 
 #include "host/HostFileError.h"
 #include "host/HostSegyLayout.h"
-#include "host/SegyioFile.h"
 #include "host/UniqueFd.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,6 +17,8 @@ namespace host {
 namespace {
 
 using Kind = HostFileError::Kind;
+
+constexpr size_t ReadBytes = 1 << 20;
 
 HostFileError ReadFailed(const std::string& path, const std::string& what, int error) {
     return HostFileError(Kind::ReadFailed, path,
@@ -101,30 +103,28 @@ HostTraces HostTraces::Read(const std::string& path) {
     }
     traces.dotCount_ = layout.dotCount;
 
-    // The library opens the file this descriptor holds, not whatever the name leads to by now.
-    SegyioFile file(segy_open(fd.ProcPath().c_str(), "rb"));
-    if (!file)
-        throw ReadFailed(path, "cannot open", errno);
-    if (segy_set_format(file.get(), layout.formatCode) != SEGY_OK)
-        throw ReadFailed(path, "cannot decode sample format " + std::to_string(layout.formatCode),
-                         0);
-    const int traceBytes = layout.dotCount * layout.bytesPerSample;
-    const bool floats =
-        layout.bytesPerSample == sizeof(float) && layout.formatCode != SEGY_SIGNED_INTEGER_4_BYTE;
-    std::vector<uint8_t> raw(floats ? 0 : static_cast<size_t>(traceBytes));
-    for (int32_t t = 0; t < layout.chCount; ++t) {
-        float* samples = traces.samples_.get() + static_cast<size_t>(t) * dotCount;
-        traces.pointers_[t] = samples;
-        void* into = floats ? static_cast<void*>(samples) : raw.data();
-        char* header = reinterpret_cast<char*>(traces.traceHeaders_.get()) +
-                       static_cast<size_t>(t) * segy::TraceHeadSize;
-        if (segy_traceheader(file.get(), t, header, segy::FirstTraceOffset, traceBytes) !=
-                SEGY_OK ||
-            segy_readtrace(file.get(), t, into, segy::FirstTraceOffset, traceBytes) != SEGY_OK)
-            throw ReadFailed(path, "cannot read trace " + std::to_string(t + 1), errno);
-        segy_to_native(layout.formatCode, layout.dotCount, into);
-        if (!floats)
-            DecodedToFloat(layout.formatCode, raw.data(), layout.dotCount, samples);
+    // Whole traces at a time, about a mebibyte per read, each decoded by the library where it
+    // landed and then copied (or widened) into its float array.
+    const size_t traceLength =
+        static_cast<size_t>(segy::TraceLength(layout.dotCount, layout.bytesPerSample));
+    const size_t perRead = std::max<size_t>(1, ReadBytes / traceLength);
+    std::vector<uint8_t> chunk(perRead * traceLength);
+    for (size_t first = 0; first < chCount; first += perRead) {
+        const size_t count = std::min(perRead, chCount - first);
+        const int64_t offset = segy::FirstTraceOffset + static_cast<int64_t>(first * traceLength);
+        if (ReadAt(fd.Get(), chunk.data(), count * traceLength, offset, path) !=
+            static_cast<int64_t>(count * traceLength))
+            throw ReadFailed(path, "the file ended while its traces were read", 0);
+        for (size_t k = 0; k < count; ++k) {
+            const size_t t = first + k;
+            uint8_t* trace = chunk.data() + k * traceLength;
+            std::memcpy(traces.traceHeaders_.get() + t * segy::TraceHeadSize, trace,
+                        segy::TraceHeadSize);
+            uint8_t* raw = trace + segy::TraceHeadSize;
+            segy_to_native(layout.formatCode, layout.dotCount, raw);
+            traces.pointers_[t] = traces.samples_.get() + t * dotCount;
+            DecodedToFloat(layout.formatCode, raw, layout.dotCount, traces.pointers_[t]);
+        }
     }
 
     uint16_t dt = layout.dt;

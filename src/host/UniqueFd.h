@@ -1,7 +1,6 @@
 #pragma once
 // A file descriptor closed when it goes out of scope.
 
-#include <string>
 #include <unistd.h>
 
 namespace host {
@@ -22,9 +21,6 @@ public:
         fd_ = -1;
         return result;
     }
-
-    // A name that opens this very file again, whoever renames or replaces the name it came from.
-    std::string ProcPath() const { return "/proc/self/fd/" + std::to_string(fd_); }
 
 private:
     int fd_;
