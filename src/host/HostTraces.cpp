@@ -11,6 +11,7 @@
 #include <new>
 #include <segyio/segy.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace host {
 
@@ -39,6 +40,11 @@ int64_t ReadAt(int fd, uint8_t* data, int64_t count, int64_t offset, const std::
         done += n;
     }
     return done;
+}
+
+uint64_t PhysicalMemory() {
+    return static_cast<uint64_t>(::sysconf(_SC_PHYS_PAGES)) *
+           static_cast<uint64_t>(::sysconf(_SC_PAGE_SIZE));
 }
 
 uint16_t Be16(const uint8_t* bytes) {
@@ -91,6 +97,15 @@ HostTraces HostTraces::Read(const std::string& path) {
 
     const size_t chCount = static_cast<size_t>(layout.chCount);
     const size_t dotCount = static_cast<size_t>(layout.dotCount);
+    // A size beyond the machine's memory fails at once, rather than after swapping for hours.
+    const uint64_t needed =
+        chCount * (dotCount * sizeof(float) + segy::TraceHeadSize + sizeof(float*));
+    if (needed > PhysicalMemory())
+        throw HostFileError(Kind::TooLarge, path,
+                            "its " + std::to_string(chCount) + " traces of " +
+                                std::to_string(dotCount) + " samples need " +
+                                std::to_string(needed >> 20) + " MiB, more than the " +
+                                std::to_string(PhysicalMemory() >> 20) + " MiB this machine has");
     try {
         traces.samples_ = std::make_unique_for_overwrite<float[]>(chCount * dotCount);
         traces.traceHeaders_ =

@@ -188,6 +188,19 @@ TEST(HostTracesReadDeathTest, TheLibraryAbortsOnMoreTracesThan32BitsCount) {
     EXPECT_NE(std::string(e.what()).find("2147483648 traces"), std::string::npos) << e.what();
 }
 
+TEST(HostTracesRead, RefusesTracesThatCannotFitInMemoryBeforeTakingAny) {
+    TempDir dir;
+    const int64_t memory = ::sysconf(_SC_PHYS_PAGES) * ::sysconf(_SC_PAGE_SIZE);
+    const int64_t traces = memory / (65535 * 4) + 1;
+    WriteBytes(dir.File("huge.sgy"), MaximalBinaryHeader(5, 0));
+    ASSERT_EQ(::truncate(dir.File("huge.sgy").c_str(), 3600 + traces * (240 + 65535 * 4)), 0);
+    HostFileError e = ReadError(dir.File("huge.sgy"));
+    EXPECT_EQ(e.kind(), Kind::TooLarge);
+    EXPECT_NE(std::string(e.what()).find(std::to_string(traces) + " traces of 65535 samples need"),
+              std::string::npos)
+        << e.what();
+}
+
 TEST(HostTracesRead, ReadsSampleCountsFrom32768AsTheUnsignedFieldTheyAre) {
     TempDir dir;
     for (uint16_t ns : {32768, 60000}) {
