@@ -9,9 +9,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <segyio/segy.h>
 #include <sys/stat.h>
-#include <vector>
 
 namespace host {
 
@@ -106,41 +106,45 @@ mode_t NewFileMode() {
 // The bytes of the file in order, a mebibyte (or one trace) at a time.
 class ChunkWriter {
 public:
-    ChunkWriter(int fd, size_t traceLength, const std::string& outPath)
-        : fd_(fd), outPath_(outPath) {
-        chunk_.reserve(std::max(WriteBytes, traceLength));
-    }
+    ChunkWriter(int fd, size_t traceLength, size_t fileSize, const std::string& outPath)
+        : fd_(fd), capacity_(std::min(std::max(WriteBytes, traceLength), fileSize)),
+          chunk_(std::make_unique_for_overwrite<uint8_t[]>(capacity_)), outPath_(outPath) {}
 
-    // Room for `count` more bytes, written out first if the chunk is full.
+    // Room for `count` more bytes (at most a trace), written out first if the chunk is full.
     uint8_t* Append(size_t count) {
-        if (chunk_.size() + count > chunk_.capacity())
+        if (size_ + count > capacity_)
             Flush();
-        chunk_.resize(chunk_.size() + count);
-        return chunk_.data() + chunk_.size() - count;
+        size_ += count;
+        return chunk_.get() + size_ - count;
     }
 
     void Flush() {
         errno = 0;
-        if (!rtl::WriteAll(fd_, chunk_.data(), chunk_.size()))
+        if (!rtl::WriteAll(fd_, chunk_.get(), size_))
             throw WriteFailed(outPath_, "cannot write", errno);
-        chunk_.clear();
+        size_ = 0;
     }
 
 private:
     int fd_;
+    size_t capacity_;
+    std::unique_ptr<uint8_t[]> chunk_;
+    size_t size_ = 0;
     const std::string& outPath_;
-    std::vector<uint8_t> chunk_;
 };
 
 void WriteSegy(const HostTraces& traces, int fd, const std::string& outPath) {
     const size_t sampleBytes = static_cast<size_t>(traces.DotCount()) * sizeof(float);
-    ChunkWriter out(fd, segy::TraceHeadSize + sampleBytes, outPath);
+    const size_t traceLength = segy::TraceHeadSize + sampleBytes;
+    ChunkWriter out(fd, traceLength,
+                    segy::FirstTraceOffset + static_cast<size_t>(traces.ChCount()) * traceLength,
+                    outPath);
     std::memcpy(out.Append(segy::TextHeaderSize), traces.TextHeader().data(), segy::TextHeaderSize);
     char* binary = reinterpret_cast<char*>(out.Append(segy::BinHeadSize));
     std::memcpy(binary, traces.BinaryHeader().data(), segy::BinHeadSize);
     segy_set_bfield(binary, SEGY_BIN_FORMAT, SEGY_IEEE_FLOAT_4_BYTE);
     for (int32_t t = 0; t < traces.ChCount(); ++t) {
-        uint8_t* trace = out.Append(segy::TraceHeadSize + sampleBytes);
+        uint8_t* trace = out.Append(traceLength);
         std::memcpy(trace, traces.TraceHeader(t), segy::TraceHeadSize);
         std::memcpy(trace + segy::TraceHeadSize, traces.Trace(t), sampleBytes);
         segy_from_native(SEGY_IEEE_FLOAT_4_BYTE, traces.DotCount(), trace + segy::TraceHeadSize);

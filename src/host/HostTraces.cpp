@@ -122,7 +122,7 @@ HostTraces HostTraces::Read(const std::string& path) {
     // landed and then copied (or widened) into its float array.
     const size_t traceLength =
         static_cast<size_t>(segy::TraceLength(layout.dotCount, layout.bytesPerSample));
-    const size_t perRead = std::max<size_t>(1, ReadBytes / traceLength);
+    const size_t perRead = std::min(std::max<size_t>(1, ReadBytes / traceLength), chCount);
     std::vector<uint8_t> chunk(perRead * traceLength);
     for (size_t first = 0; first < chCount; first += perRead) {
         const size_t count = std::min(perRead, chCount - first);
