@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool
   libfftw3-dev python3 python3-numpy python3-scipy
   locales
+  libsegyio-dev
 )
 
 missing=()
