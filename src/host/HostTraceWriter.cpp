@@ -154,14 +154,25 @@ void WriteSegy(const HostTraces& traces, int fd, const std::string& outPath) {
         throw WriteFailed(outPath, "cannot write", errno);
 }
 
-} // namespace
-
-void WriteHostTraces(const HostTraces& traces, const std::string& outPath) {
+// The file that writing `outPath` replaces, once it is known that it may be replaced.
+fs::path ReplaceableTarget(const HostTraces& traces, const std::string& outPath) {
     if (outPath.empty())
         throw WriteFailed("\"\"", "an empty name names no output file", 0);
-    const fs::path target = Target(outPath);
+    fs::path target = Target(outPath);
     CheckReplaceable(traces, target, outPath);
+    return target;
+}
 
+} // namespace
+
+void CheckHostOutput(const HostTraces& traces, const std::string& outPath) {
+    // Only creating a file shows that one can be created there: root passes every permission
+    // check, and a full folder or file system still refuses.
+    TemporaryFile probe(ReplaceableTarget(traces, outPath), outPath);
+}
+
+void WriteHostTraces(const HostTraces& traces, const std::string& outPath) {
+    const fs::path target = ReplaceableTarget(traces, outPath);
     TemporaryFile temporary(target, outPath);
     WriteSegy(traces, temporary.Fd().Get(), outPath);
     if (temporary.Fd().Reset() != 0)

@@ -16,4 +16,9 @@ namespace host {
 // refused before anything is written. Throws HostFileError.
 void WriteHostTraces(const HostTraces& traces, const std::string& outPath);
 
+// Refuses what WriteHostTraces would refuse before writing, and a folder where its temporary
+// file cannot be created, without leaving anything behind: for a host to ask before it hands
+// the traces to a dialog whose work would otherwise be lost. Throws HostFileError.
+void CheckHostOutput(const HostTraces& traces, const std::string& outPath);
+
 } // namespace host

@@ -27,14 +27,24 @@ namespace {
 
 using Kind = HostFileError::Kind;
 
-HostFileError WriteError(const HostTraces& traces, const std::string& out) {
+using OutputCall = void (*)(const HostTraces&, const std::string&);
+
+// The writing itself, and the check a host makes before the traces go to a dialog: both refuse
+// the same outputs.
+constexpr OutputCall OutputCalls[] = {WriteHostTraces, host::CheckHostOutput};
+
+HostFileError Refusal(OutputCall call, const HostTraces& traces, const std::string& out) {
     try {
-        WriteHostTraces(traces, out);
+        call(traces, out);
     } catch (const HostFileError& e) {
         return e;
     }
-    ADD_FAILURE() << out << " was written";
-    return HostFileError(Kind::WriteFailed, out, "written");
+    ADD_FAILURE() << out << " was accepted";
+    return HostFileError(Kind::WriteFailed, out, "accepted");
+}
+
+HostFileError WriteError(const HostTraces& traces, const std::string& out) {
+    return Refusal(WriteHostTraces, traces, out);
 }
 
 // Every byte of `out` as writing `traces` (read from `source`) must give it.
@@ -124,14 +134,16 @@ TEST(HostTraceWriter, RefusesTheSourceItselfUnderAnyNameBeforeWritingAnything) {
     fs::create_symlink("soft.sgy", dir.File("soft2.sgy"));
     const std::set<std::string> before = Names(dir.Path().string());
     HostTraces traces = HostTraces::Read(dir.File("in.sgy"));
-    for (const char* name : {"in.sgy", "hard.sgy", "soft.sgy", "soft2.sgy"}) {
-        HostFileError e = WriteError(traces, dir.File(name));
-        EXPECT_EQ(e.kind(), Kind::SameFile) << name;
-        EXPECT_EQ(std::string(e.what()), dir.File(name) + ": the output is the source file itself; "
-                                                          "choose another output file");
-        EXPECT_EQ(ReadBytes(dir.File("in.sgy")), source) << name;
-        EXPECT_EQ(Names(dir.Path().string()), before) << name;
-    }
+    for (OutputCall call : OutputCalls)
+        for (const char* name : {"in.sgy", "hard.sgy", "soft.sgy", "soft2.sgy"}) {
+            HostFileError e = Refusal(call, traces, dir.File(name));
+            EXPECT_EQ(e.kind(), Kind::SameFile) << name;
+            EXPECT_EQ(std::string(e.what()), dir.File(name) +
+                                                 ": the output is the source file itself; "
+                                                 "choose another output file");
+            EXPECT_EQ(ReadBytes(dir.File("in.sgy")), source) << name;
+            EXPECT_EQ(Names(dir.Path().string()), before) << name;
+        }
 }
 
 TEST(HostTraceWriter, AFailedWriteLeavesNoFileAndAnExistingOutputAsItWas) {
@@ -156,12 +168,13 @@ TEST(HostTraceWriter, AFailedWriteLeavesNoFileAndAnExistingOutputAsItWas) {
         {dir.File("dangling.sgy"), ": a symbolic link that leads to no file"},
         {"", "\"\": an empty name names no output file"},
     };
-    for (const auto& c : cases) {
-        HostFileError e = WriteError(traces, c.out);
-        EXPECT_EQ(e.kind(), Kind::WriteFailed) << c.out;
-        EXPECT_NE(std::string(e.what()).find(c.out + c.says), std::string::npos) << e.what();
-        EXPECT_EQ(Names(dir.Path().string()), before) << c.out;
-    }
+    for (OutputCall call : OutputCalls)
+        for (const auto& c : cases) {
+            HostFileError e = Refusal(call, traces, c.out);
+            EXPECT_EQ(e.kind(), Kind::WriteFailed) << c.out;
+            EXPECT_NE(std::string(e.what()).find(c.out + c.says), std::string::npos) << e.what();
+            EXPECT_EQ(Names(dir.Path().string()), before) << c.out;
+        }
 
     // A file size limit stops the write part way: the limit's error, and no partial file.
     rlimit old{};
@@ -175,4 +188,16 @@ TEST(HostTraceWriter, AFailedWriteLeavesNoFileAndAnExistingOutputAsItWas) {
     EXPECT_EQ(std::string(e.what()), dir.File("old.sgy") + ": cannot write: File too large");
     EXPECT_EQ(ReadBytes(dir.File("old.sgy")), (std::vector<uint8_t>{7, 7, 7}));
     EXPECT_EQ(Names(dir.Path().string()), before);
+}
+
+TEST(HostTraceWriter, TheCheckBeforehandLeavesTheFolderAndAnExistingOutputAsTheyWere) {
+    TempDir dir;
+    WriteBytes(dir.File("in.sgy"), MakeSegy({.formatCode = 5, .ns = 3, .traces = 2}));
+    WriteBytes(dir.File("old.sgy"), {7, 7, 7});
+    const std::set<std::string> before = Names(dir.Path().string());
+    HostTraces traces = HostTraces::Read(dir.File("in.sgy"));
+    for (const char* name : {"new.sgy", "old.sgy"})
+        host::CheckHostOutput(traces, dir.File(name));
+    EXPECT_EQ(Names(dir.Path().string()), before);
+    EXPECT_EQ(ReadBytes(dir.File("old.sgy")), (std::vector<uint8_t>{7, 7, 7}));
 }
