@@ -3,7 +3,9 @@
 #include "SegyFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace hosttest {
 
@@ -11,9 +13,9 @@ std::vector<uint8_t> SegyWithSamples(int16_t formatCode, int32_t bytesPerSample,
                                      const std::vector<std::vector<uint8_t>>& traceSamples) {
     const auto ns = static_cast<uint16_t>(traceSamples.at(0).size() / bytesPerSample);
     const testsupport::SegyLayout layout{.formatCode = formatCode,
-                                     .ns = ns,
-                                     .dt = dt,
-                                     .traces = static_cast<int32_t>(traceSamples.size())};
+                                         .ns = ns,
+                                         .dt = dt,
+                                         .traces = static_cast<int32_t>(traceSamples.size())};
     const std::vector<uint8_t> patterned = testsupport::MakeSegy(layout);
     std::vector<uint8_t> bytes(patterned.begin(), patterned.begin() + 3600);
     for (size_t t = 0; t < traceSamples.size(); ++t) {
@@ -39,6 +41,31 @@ std::vector<uint8_t> Words16(const std::vector<uint16_t>& words) {
         bytes.push_back(static_cast<uint8_t>(w));
     }
     return bytes;
+}
+
+void ExpectIeeeCopy(const std::vector<uint8_t>& source, int32_t sourceBytesPerSample,
+                    const std::vector<std::vector<float>>& samples,
+                    const std::vector<uint8_t>& out) {
+    using testsupport::Be16;
+    using testsupport::Be32;
+    const auto ns = static_cast<int64_t>(samples.at(0).size());
+    ASSERT_EQ(out.size(), 3600u + samples.size() * (240 + ns * 4));
+    for (int i = 0; i < 3600; ++i) {
+        if (i != 3224 && i != 3225) {
+            ASSERT_EQ(out[i], source[i]) << "header byte " << i;
+        }
+    }
+    EXPECT_EQ(Be16(out, 3224), 5);
+    for (size_t t = 0; t < samples.size(); ++t) {
+        const int64_t from = 3600 + static_cast<int64_t>(t) * (240 + ns * sourceBytesPerSample);
+        const int64_t to = 3600 + static_cast<int64_t>(t) * (240 + ns * 4);
+        ASSERT_TRUE(std::equal(out.begin() + to, out.begin() + to + 240, source.begin() + from))
+            << "trace header " << t;
+        for (int64_t i = 0; i < ns; ++i)
+            ASSERT_EQ(static_cast<uint32_t>(Be32(out, to + 240 + 4 * i)),
+                      std::bit_cast<uint32_t>(samples[t][i]))
+                << "trace " << t << " sample " << i;
+    }
 }
 
 std::set<std::string> Names(const std::string& folder) {

@@ -18,6 +18,13 @@ std::vector<uint8_t> SegyWithSamples(int16_t formatCode, int32_t bytesPerSample,
 std::vector<uint8_t> Words32(const std::vector<uint32_t>& words);
 std::vector<uint8_t> Words16(const std::vector<uint16_t>& words);
 
+// That `out` is `source` (bytesPerSample bytes a sample) with every header byte kept but the
+// format code, which is 5, and trace t's samples the big-endian IEEE floats samples[t], bit for
+// bit.
+void ExpectIeeeCopy(const std::vector<uint8_t>& source, int32_t sourceBytesPerSample,
+                    const std::vector<std::vector<float>>& samples,
+                    const std::vector<uint8_t>& out);
+
 // The names in a folder.
 std::set<std::string> Names(const std::string& folder);
 

@@ -47,27 +47,11 @@ HostFileError WriteError(const HostTraces& traces, const std::string& out) {
     return Refusal(WriteHostTraces, traces, out);
 }
 
-// Every byte of `out` as writing `traces` (read from `source`) must give it.
-void ExpectWritten(const std::vector<uint8_t>& source, const HostTraces& traces,
-                   const std::vector<uint8_t>& out, int32_t sourceBytesPerSample) {
-    const int32_t ns = traces.DotCount();
-    ASSERT_EQ(out.size(), 3600u + static_cast<size_t>(traces.ChCount()) * (240 + ns * 4));
-    for (int i = 0; i < 3600; ++i) {
-        if (i != 3224 && i != 3225) {
-            ASSERT_EQ(out[i], source[i]) << "header byte " << i;
-        }
-    }
-    EXPECT_EQ(Be16(out, 3224), 5);
-    for (int32_t t = 0; t < traces.ChCount(); ++t) {
-        const int64_t from = 3600 + int64_t{t} * (240 + ns * sourceBytesPerSample);
-        const int64_t to = 3600 + int64_t{t} * (240 + ns * 4);
-        ASSERT_TRUE(std::equal(out.begin() + to, out.begin() + to + 240, source.begin() + from))
-            << "trace header " << t;
-        for (int32_t i = 0; i < ns; ++i)
-            ASSERT_EQ(static_cast<uint32_t>(Be32(out, to + 240 + 4 * i)),
-                      std::bit_cast<uint32_t>(traces.Trace(t)[i]))
-                << "trace " << t << " sample " << i;
-    }
+std::vector<std::vector<float>> Samples(const HostTraces& traces) {
+    std::vector<std::vector<float>> samples;
+    for (int32_t t = 0; t < traces.ChCount(); ++t)
+        samples.emplace_back(traces.Trace(t), traces.Trace(t) + traces.DotCount());
+    return samples;
 }
 
 } // namespace
@@ -94,7 +78,7 @@ TEST(HostTraceWriter, WritesIeeeFloatsWithEveryHeaderByteKeptButTheFormatCode) {
         traces.Traces()[0][0] = std::bit_cast<float>(0x7FC00123u); // a NaN keeps its bits
 
         WriteHostTraces(traces, dir.File("out.sgy"));
-        ExpectWritten(source, traces, ReadBytes(dir.File("out.sgy")), s.bytesPerSample);
+        ExpectIeeeCopy(source, s.bytesPerSample, Samples(traces), ReadBytes(dir.File("out.sgy")));
         EXPECT_EQ(ReadBytes(dir.File("in.sgy")), source);
         EXPECT_EQ(Names(dir.Path().string()), (std::set<std::string>{"in.sgy", "out.sgy"}));
     }
