@@ -1,15 +1,22 @@
 // seishost as a user runs it: a whole dialog from a script, and the refusals of bad arguments.
 
+#include "HostSegyFiles.h"
 #include "SegyFile.h"
 #include "TempDir.h"
+#include "tools/bandpass/BandPassFilter.h"
 
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <string>
 #include <sys/wait.h>
 
 using namespace testsupport;
+using namespace hosttest;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,7 +39,155 @@ Result RunHost(const std::string& arguments) {
     return result;
 }
 
+// A source of 16-bit integer samples (format 3), so that the floats the host must decode are
+// known exactly: a 30 Hz wave and an 80 Hz one outside the band the tests filter, in more traces
+// than the run takes at once.
+struct IntegerSource {
+    static constexpr int32_t traces = 19, ns = 600;
+    std::vector<uint8_t> bytes;
+    std::vector<std::vector<float>> samples;
+
+    IntegerSource() {
+        std::vector<std::vector<uint8_t>> traceSamples;
+        for (int32_t t = 0; t < traces; ++t) {
+            std::vector<uint16_t> words;
+            std::vector<float>& trace = samples.emplace_back();
+            for (int32_t i = 0; i < ns; ++i) {
+                constexpr double pi = std::numbers::pi;
+                const double s = i * 0.001;
+                const auto v = static_cast<int16_t>(std::lround(
+                    9000 * std::sin(2 * pi * 30 * s + t) + 7000 * std::sin(2 * pi * 80 * s)));
+                words.push_back(static_cast<uint16_t>(v));
+                trace.push_back(v);
+            }
+            traceSamples.push_back(Words16(words));
+        }
+        bytes = SegyWithSamples(3, 2, 1000, traceSamples);
+    }
+};
+
+class NoProgress : public tools::ProgressIndicator {
+public:
+    int32_t Position() const override { return position_; }
+    void SetPosition(int32_t position) override { position_ = position; }
+    int32_t Max() const override { return 100; }
+    void SetMax(int32_t) override {}
+    void SetVisible(bool) override {}
+
+private:
+    int32_t position_ = 0;
+};
+
+std::vector<std::vector<float>> BandPassed(std::vector<std::vector<float>> samples, float highCut,
+                                           float lowCut, float sampleDt) {
+    std::vector<float*> pointers;
+    for (std::vector<float>& trace : samples)
+        pointers.push_back(trace.data());
+    NoProgress progress;
+    const tools::BandPassOutcome outcome =
+        tools::BandPassFilter(pointers.data(), static_cast<int32_t>(pointers.size()),
+                              static_cast<int32_t>(samples[0].size()), sampleDt, highCut, lowCut,
+                              progress, [](const rtl::Exception& e) { ADD_FAILURE() << e.what(); });
+    EXPECT_EQ(outcome.status, tools::BandPassOutcome::Status::Filtered) << outcome.message;
+    return samples;
+}
+
 } // namespace
+
+TEST(Host, FiltersASegyFileAsTheRunFiltersItsDecodedTraces) {
+    TempDir dir;
+    const IntegerSource source;
+    WriteBytes(dir.File("in.sgy"), source.bytes);
+    std::ofstream(dir.File("filter.script"))
+        << "type EdtLowCut \" 12.3\t\"\ntype EdtHighCut \"47.9\"\nclick OK\n";
+    Result result = RunHost("--script " + dir.File("filter.script") + " filter " +
+                            dir.File("in.sgy") + " " + dir.File("out.sgy"));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output, "show \"带通滤波\"\nclosed 1\n");
+
+    const auto want = BandPassed(source.samples, static_cast<float>(47.9), static_cast<float>(12.3),
+                                 static_cast<float>(1000 / 1e6));
+    ASSERT_NE(want, source.samples);
+    ExpectIeeeCopy(source.bytes, 2, want, ReadBytes(dir.File("out.sgy")));
+    EXPECT_EQ(ReadBytes(dir.File("in.sgy")), source.bytes);
+    EXPECT_EQ(Names(dir.Path().string()),
+              (std::set<std::string>{"filter.script", "in.sgy", "out.sgy"}));
+}
+
+// After the dialog has run, the host cannot tell filtered traces from traces left alone, and
+// writes them; a dialog that did not run to its end decides nothing, and an old output stays.
+TEST(Host, FilterWritesWhatADialogThatRanLeftAndNothingAfterAScriptError) {
+    TempDir dir;
+    const IntegerSource source;
+    WriteBytes(dir.File("in.sgy"), source.bytes);
+    const struct {
+        const char* script;
+        int status;
+        bool writes;
+    } cases[] = {
+        {"close\n", 0, true},
+        {"type EdtLowCut \"abc\"\nclick OK\n", 0, true},
+        {"type EdtLowCut \"10\"\nclick Nowhere\n", 2, false},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(dir.File("out.sgy"), {7, 7, 7});
+        std::ofstream(dir.File("f.script")) << c.script;
+        Result result = RunHost("--script " + dir.File("f.script") + " filter " +
+                                dir.File("in.sgy") + " " + dir.File("out.sgy"));
+        EXPECT_EQ(result.status, c.status) << c.script << result.output;
+        if (c.writes)
+            ExpectIeeeCopy(source.bytes, 2, source.samples, ReadBytes(dir.File("out.sgy")));
+        else
+            EXPECT_EQ(ReadBytes(dir.File("out.sgy")), (std::vector<uint8_t>{7, 7, 7})) << c.script;
+        EXPECT_EQ(ReadBytes(dir.File("in.sgy")), source.bytes) << c.script;
+    }
+}
+
+// What can be known before the dialog opens is refused before it opens: the user never types the
+// cuts only to lose the result, and nothing is created or changed.
+TEST(Host, FilterRefusesBadFilesBeforeTheDialogOpens) {
+    TempDir dir;
+    const IntegerSource source;
+    WriteBytes(dir.File("in.sgy"), source.bytes);
+    WriteBytes(dir.File("short.sgy"), std::vector<uint8_t>(3000, 'C'));
+    fs::create_symlink(dir.File("in.sgy"), dir.File("soft.sgy"));
+    fs::create_hard_link(dir.File("in.sgy"), dir.File("hard.sgy"));
+    fs::create_directory(dir.File("folder.sgy"));
+    std::ofstream(dir.File("f.script")) << "type EdtLowCut 10\ntype EdtHighCut 60\nclick OK\n";
+    const std::set<std::string> before = Names(dir.Path().string());
+    const std::string in = dir.File("in.sgy");
+
+    const struct {
+        std::string files;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"", 2, "filter takes IN.sgy OUT.sgy"},
+        {in, 2, "filter takes IN.sgy OUT.sgy"},
+        {in + " " + dir.File("out.sgy") + " more.sgy", 2, "unexpected argument more.sgy"},
+        {dir.File("none.sgy") + " " + dir.File("out.sgy"), 1,
+         dir.File("none.sgy") + ": cannot open"},
+        {dir.File("short.sgy") + " " + dir.File("out.sgy"), 1,
+         dir.File("short.sgy") + ": not a SEG-Y file"},
+        {in + " " + in, 1, in + ": the output is the source file itself"},
+        {in + " " + dir.File("soft.sgy"), 1,
+         dir.File("soft.sgy") + ": the output is the source file itself"},
+        {in + " " + dir.File("hard.sgy"), 1,
+         dir.File("hard.sgy") + ": the output is the source file itself"},
+        {in + " " + dir.File("no/out.sgy"), 1,
+         dir.File("no/out.sgy") + ": cannot create a file in"},
+        {in + " " + dir.File("folder.sgy"), 1, dir.File("folder.sgy") + ": not a regular file"},
+    };
+    for (const auto& c : cases) {
+        Result result = RunHost("--script " + dir.File("f.script") + " filter " + c.files);
+        EXPECT_EQ(result.status, c.status) << c.files;
+        EXPECT_NE(result.output.find("seishost: " + c.says), std::string::npos) << c.files << "\n"
+                                                                                << result.output;
+        EXPECT_EQ(result.output.find("show "), std::string::npos) << c.files << result.output;
+        EXPECT_EQ(ReadBytes(in), source.bytes) << c.files;
+        EXPECT_EQ(Names(dir.Path().string()), before) << c.files;
+    }
+}
 
 TEST(Host, RunsTheSampleCutFromAScript) {
     TempDir dir;
