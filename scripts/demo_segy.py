@@ -3,6 +3,10 @@
 
   demo_segy.py write FILE   two shot records of 24 traces, 1500 samples of 1 ms, IEEE floats
   demo_segy.py show FILE    what a SEG-Y file holds: its header fields and its traces
+  demo_segy.py compare BEFORE AFTER
+                            what a tool changed between two files of IEEE-float traces: the
+                            headers, and for some traces the RMS, where the largest sample
+                            lies, and the amplitude at a few frequencies
 """
 import math
 import os
@@ -56,7 +60,62 @@ def show(path):
             print("  first trace: field record %d, %d samples of %d us" % (ffid, trace_ns, trace_dt))
 
 
+def read_ieee(path):
+    """The headers' bytes (textual and binary, then each trace's) and the traces' samples."""
+    with open(path, "rb") as f:
+        data = f.read()
+    ns, = struct.unpack_from(">H", data, TEXT + 20)
+    fmt, = struct.unpack_from(">h", data, TEXT + 24)
+    if fmt != FORMAT_IEEE:
+        sys.exit("%s: format %d, not IEEE floats (5)" % (path, fmt))
+    length = TRACE_HEADER + 4 * ns
+    traces = (len(data) - TEXT - BINARY) // length if ns else 0
+    offsets = [TEXT + BINARY + t * length for t in range(traces)]
+    headers = [data[:TEXT + BINARY]] + [data[at:at + TRACE_HEADER] for at in offsets]
+    samples = [struct.unpack_from(">%df" % ns, data, at + TRACE_HEADER) for at in offsets]
+    return headers, samples
+
+
+def amplitude(samples, hz, dt):
+    """The magnitude of one frequency's term of the trace's discrete Fourier transform."""
+    w = 2 * math.pi * hz * dt
+    return abs(sum(v * complex(math.cos(w * i), -math.sin(w * i)) for i, v in enumerate(samples)))
+
+
+def rms(samples):
+    return math.sqrt(sum(v * v for v in samples) / len(samples)) if samples else 0.0
+
+
+def peak_ms(samples, dt):
+    """When the sample of the largest magnitude comes, in ms."""
+    return max(range(len(samples)), key=lambda i: abs(samples[i])) * dt * 1000
+
+
+def compare(before_path, after_path, frequencies=(5, 30, 60)):
+    before_headers, before = read_ieee(before_path)
+    after_headers, after = read_ieee(after_path)
+    if not before or len(before) != len(after) or len(before[0]) != len(after[0]):
+        sys.exit("%s and %s do not hold traces of the same counts and lengths"
+                 % (before_path, after_path))
+    print("%s -> %s: %d traces of %d samples"
+          % (before_path, after_path, len(before), len(before[0])))
+    kept = sum(a == b for a, b in zip(before_headers, after_headers))
+    print("  headers kept byte for byte: %d of %d (textual and binary, then each trace's)"
+          % (kept, len(before_headers)))
+    dt = struct.unpack_from(">H", before_headers[0], TEXT + 16)[0] * 1e-6
+    print("  trace  RMS before -> after   peak |sample| at    amplitude before -> after at "
+          + ", ".join("%g Hz" % hz for hz in frequencies))
+    for t in sorted(set(range(0, len(before), 8)) | {len(before) - 1}):
+        spectra = ["%.3g -> %.3g" % (amplitude(before[t], hz, dt), amplitude(after[t], hz, dt))
+                   for hz in frequencies]
+        print("  %5d  %.4f -> %.4f    %4.0f -> %4.0f ms     %s"
+              % (t + 1, rms(before[t]), rms(after[t]), peak_ms(before[t], dt),
+                 peak_ms(after[t], dt), ", ".join(spectra)))
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[1] not in ("write", "show"):
+    commands = {"write": (write, 1), "show": (show, 1), "compare": (compare, 2)}
+    command, count = commands.get(sys.argv[1] if len(sys.argv) > 1 else "", (None, -1))
+    if len(sys.argv) != 2 + count:
         sys.exit(__doc__)
-    (write if sys.argv[1] == "write" else show)(sys.argv[2])
+    command(*sys.argv[2:])
