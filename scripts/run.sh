@@ -11,6 +11,19 @@ host="$PWD/build/release/seishost"
 mkdir -p demo
 python3 scripts/demo_segy.py write demo/line1.sgy
 
+# `scripts/run.sh filter` on a display: the band-pass filter's window on the demo file instead.
+if [ "${1:-}" = filter ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] &&
+  [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
+  echo
+  echo "The band-pass filter dialog (带通滤波) opens on the traces of demo/line1.sgy. Type the"
+  echo "low cut (低切频率) and the high cut (高切频率) in Hz, say 10 and 60, and press 确认;"
+  echo "the dialog closes once every trace is filtered. The traces are then written to"
+  echo "demo/line1-filtered.sgy (unchanged after 取消 or the close box)."
+  "$host" filter demo/line1.sgy demo/line1-filtered.sgy
+  python3 scripts/demo_segy.py compare demo/line1.sgy demo/line1-filtered.sgy
+  exit
+fi
+
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
   echo
   echo "The sample-cut dialog opens. Browse (浏览) to demo/line1.sgy as the source, choose an"
@@ -26,4 +39,12 @@ else
   "$host" --script scripts/demo-cut.script cut
   echo "--- output"
   python3 scripts/demo_segy.py show demo/line1-cut.sgy
+
+  echo
+  echo "The band-pass filter, 10 to 60 Hz, on the traces of demo/line1.sgy: playing"
+  echo "scripts/demo-filter.script through seishost --script filter into demo/line1-filtered.sgy."
+  echo "--- transcript"
+  "$host" --script scripts/demo-filter.script filter demo/line1.sgy demo/line1-filtered.sgy
+  echo "--- what changed: the 30 Hz wavelet kept where it was, 5 Hz removed, 60 Hz (the cut) halved"
+  python3 scripts/demo_segy.py compare demo/line1.sgy demo/line1-filtered.sgy
 fi
