@@ -15,7 +15,8 @@ struct ScriptRun {
     std::string Text() const; // the transcript joined by newlines, for failure output
 };
 
-// beforeOpenDialog, if given, runs before each file dialog is answered, with its index from 0.
+// beforeOpenDialog, if given, runs before each file dialog (open or save-picture) is answered,
+// with its index from 0.
 ScriptRun RunScript(const std::string& script, const std::function<void()>& exportCall,
                     const std::function<void(int)>& beforeOpenDialog = {});
 
