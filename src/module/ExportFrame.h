@@ -2,6 +2,7 @@
 // What every export does: create the tool's dialog with the application's main form (never
 // set, so no owner), run it modally, destroy it, return. Nothing escapes to the host.
 
+#include "chart/ChartClasses.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 
@@ -17,6 +18,7 @@ void ChooseBackend();
 template <class Dialog, class... Args> void RunToolDialog(Args&&... args) noexcept {
     try {
         ChooseBackend();
+        chart::RegisterChartClasses();
         auto dialog =
             forms::CreateForm<Dialog>(forms::Application().MainForm(), std::forward<Args>(args)...);
         dialog->ShowModal();
