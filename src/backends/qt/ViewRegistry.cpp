@@ -1,11 +1,20 @@
 #include "backends/qt/ViewRegistry.h"
 
 #include "backends/qt/BasicViews.h"
+#include "backends/qt/ChartView.h"
+#include "backends/qt/ChoiceViews.h"
 #include "backends/qt/GridView.h"
+#include "backends/qt/PanelView.h"
+#include "backends/qt/UpDownView.h"
+#include "chart/Chart.h"
 #include "forms/Button.h"
+#include "forms/CheckBox.h"
+#include "forms/ComboBox.h"
 #include "forms/Edit.h"
 #include "forms/Label.h"
+#include "forms/Panel.h"
 #include "forms/StringGrid.h"
+#include "forms/UpDown.h"
 
 #include <stdexcept>
 
@@ -28,6 +37,11 @@ const std::map<std::string, ViewFactory, std::less<>>& ViewFactories() {
         {"TEdit", View<forms::TEdit, MakeEditView>()},
         {"TButton", View<forms::TButton, MakeButtonView>()},
         {"TStringGrid", View<forms::TStringGrid, MakeGridView>()},
+        {"TPanel", View<forms::TPanel, MakePanelView>()},
+        {"TUpDown", View<forms::TUpDown, MakeUpDownView>()},
+        {"TComboBox", View<forms::TComboBox, MakeComboBoxView>()},
+        {"TCheckBox", View<forms::TCheckBox, MakeCheckBoxView>()},
+        {"TChart", View<chart::TChart, MakeChartView>()},
     };
     return factories;
 }
