@@ -175,7 +175,7 @@ bool ClipSegment(Segment& s, const QRectF& r) {
     return true;
 }
 
-// The line through the series' points, each piece in the colour of the point it runs to. A
+// The line through the series' points, each stretch in the colour of the point it runs to. A
 // point that is not finite leaves a gap; everything is cut to the plot, so no far-off value
 // reaches the painter.
 void PaintSeries(QPainter& painter, const TFastLineSeries& series, const ChartLayout& layout) {

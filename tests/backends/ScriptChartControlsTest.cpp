@@ -25,7 +25,7 @@ std::string Quoted(const std::string& path) {
 
 TEST(ScriptChartControls, PlaysAndDumpsEveryControlAndSavesTheChart) {
     testsupport::TempDir dir;
-    const std::string chosen = dir.File("spec.png");
+    const std::string chosen = dir.File("spectrum.png");
     ScriptedUi ui("dump Panel1\ndump Panel2\ndump ChartFFT\ndump Series1\n"
                   "arrow UpDownChNo left\n" // 0 to 3: a step down from trace 1, which stays
                   "arrow UpDownChNo left\n" // 3 to 2: a step up, to trace 2
@@ -64,7 +64,7 @@ TEST(ScriptChartControls, PlaysAndDumpsEveryControlAndSavesTheChart) {
                   "closed 2\n");
     EXPECT_EQ(form->log, "draw;step;step;draw;draw;draw;draw;draw;save;save;query;");
     // Drawn offscreen at the size the layout gave the chart.
-    const QImage image(QString::fromStdString(dir.File("spec.bmp")), "BMP");
+    const QImage image(QString::fromStdString(dir.File("spectrum.bmp")), "BMP");
     EXPECT_EQ(image.size(), QSize(564, 451));
     EXPECT_FALSE(std::filesystem::exists(chosen));
 }

@@ -112,14 +112,14 @@ TEST(CheckBox, EachTickAndUntickClicks) {
 }
 
 TEST(SavePictureDialog, OffersThePictureFormatsAndKeepsTheOpenDialogsRules) {
-    ScriptedUi ui("choose /d/spec\ncancel\n");
+    ScriptedUi ui("choose /d/spectrum\ncancel\n");
     TSavePictureDialog dialog(nullptr);
     EXPECT_EQ(dialog.Filter(), GraphicFilter());
     ASSERT_GE(dialog.FilterEntries().size(), 2u);
     EXPECT_EQ(dialog.FilterEntries()[1].Patterns, std::vector<std::string>{"*.bmp"});
     EXPECT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName(), "/d/spec"); // no default extension
+    EXPECT_EQ(dialog.FileName(), "/d/spectrum"); // no default extension
     EXPECT_FALSE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName(), "/d/spec");
-    EXPECT_EQ(ui.Transcript(), "choose \"/d/spec\"\ncancel\n");
+    EXPECT_EQ(dialog.FileName(), "/d/spectrum");
+    EXPECT_EQ(ui.Transcript(), "choose \"/d/spectrum\"\ncancel\n");
 }
