@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests, the benchmarks and the GUI need.
+# Installs every Debian package that the build, the tests, the benchmarks and the GUI need, and
+# generates the comma-decimal locale that the conversion tests run under.
 # Quick when they are all there already: apt is asked only for what is missing.
 set -euo pipefail
 
@@ -9,16 +10,25 @@ packages=(
   qt6-base-dev libgl-dev fonts-wqy-microhei
   xvfb xauth xdotool
   libfftw3-dev python3 python3-numpy python3-scipy
+  locales
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update
-$sudo apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update
+  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The number conversions are tested under a locale whose decimal point is a comma.
+if ! locale -a 2>/dev/null | grep -qx 'de_DE\.utf8'; then
+  grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
+    echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo locale-gen
+fi
