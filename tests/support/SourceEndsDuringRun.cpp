@@ -12,11 +12,11 @@ namespace testsupport {
 void ExpectSourceEndingDuringRunLeavesNoOutput(const std::string& source, const std::string& output,
                                                const std::function<ScriptRun()>& runTool,
                                                const std::string& doneMessage) {
-    const SegySpec spec{.ns = 1000, .traces = 3};
-    const int64_t length = TraceLength(spec);
+    const SegySpec layout{.ns = 1000, .traces = 3};
+    const int64_t length = TraceLength(layout);
     for (const int64_t size : {int64_t{3600}, 3600 + length + 100, 3600 + 3 * length - 1}) {
         SCOPED_TRACE("source cut to " + std::to_string(size) + " bytes");
-        WriteBytes(source, MakeSegy(spec));
+        WriteBytes(source, MakeSegy(layout));
         TruncateOnRead cut(source, 3600, size);
         ScriptRun run = runTool();
         ASSERT_TRUE(cut.Fired());
