@@ -41,7 +41,7 @@ std::vector<FileFilter> TOpenDialog::FilterEntries() const {
 }
 
 bool TOpenDialog::Execute() {
-    std::optional<std::string> chosen = CurrentBackend().RunOpenDialog(*this);
+    std::optional<std::string> chosen = BackendForBox().RunOpenDialog(*this);
     if (!chosen)
         return false;
     std::string name = std::move(*chosen);
