@@ -38,15 +38,16 @@ gone() {
 click() {
   xdotool mousemove --window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)) click 1
 }
-# Types a name into the file dialog's name field and confirms it.
+# Types a name into the file dialog's name field and confirms it. The dialog speaks Chinese, as the
+# module does: its caption is 打开 (open).
 answer_open() {
   local box
-  box=$(window Open)
+  box=$(window 打开)
   xdotool windowfocus --sync "$box"
   xdotool key ctrl+a
   xdotool type --delay 5 "$1"
   xdotool key Return
-  gone Open
+  gone 打开
 }
 
 form=$(window FrmDataCut)

@@ -3,6 +3,7 @@
 #include "backends/qt/QtApplication.h"
 #include "backends/qt/UiFont.h"
 #include "backends/qt/ViewRegistry.h"
+#include "backends/qt/WindowIcon.h"
 #include "forms/Form.h"
 
 #include <QCloseEvent>
@@ -48,6 +49,7 @@ Qt::WindowFlags Frame(const forms::TForm& form) {
 FormWindow::FormWindow(forms::TForm& form)
     : QWidget(nullptr, Frame(form)), form_(form), actions_(form) {
     setObjectName(QString::fromStdString(form.Name()));
+    setWindowIcon(ModuleWindowIcon());
     setFont(FormFont(form.Font()));
     setWindowModality(Qt::ApplicationModal);
     std::vector<forms::TControl*> controls = form.Controls();

@@ -1,7 +1,10 @@
 #include "backends/qt/QtApplication.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -10,7 +13,29 @@ namespace qtbackend {
 namespace {
 
 QApplication* made = nullptr;
+QTranslator* standardTexts = nullptr;
 int uses = 0;
+
+// Qt's own texts of its standard dialogs and buttons in the module's language, Simplified
+// Chinese, from Qt's translations; without them installed the boxes keep Qt's English.
+void InstallStandardTexts() {
+    auto* translator = new QTranslator;
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator)) {
+        standardTexts = translator;
+        return;
+    }
+    delete translator;
+}
+
+void RemoveStandardTexts() {
+    if (!standardTexts)
+        return;
+    QCoreApplication::removeTranslator(standardTexts);
+    delete standardTexts;
+    standardTexts = nullptr;
+}
 
 bool Set(const char* variable) {
     const char* value = std::getenv(variable);
@@ -40,13 +65,18 @@ ApplicationUse::ApplicationUse() {
         static char* argv[] = {name, nullptr};
         made = new QApplication(argc, argv);
     }
-    ++uses;
+    // For the time of the call only, so that a host's own texts are as it left them after.
+    if (uses++ == 0)
+        InstallStandardTexts();
 }
 
 ApplicationUse::~ApplicationUse() {
     // Destroyed here, not among the process's exit handlers, where Qt's own statics may be
     // gone already.
-    if (--uses == 0 && made) {
+    if (--uses > 0)
+        return;
+    RemoveStandardTexts();
+    if (made) {
         delete made;
         made = nullptr;
     }

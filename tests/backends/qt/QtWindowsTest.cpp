@@ -79,6 +79,7 @@ TEST(QtWindows, EachDialogShowsAsItsDescriptionSays) {
             EXPECT_EQ(window.size(), dialog.client);
             EXPECT_EQ(window.minimumSize() == window.maximumSize(), dialog.fixedSize);
             EXPECT_TRUE(window.isModal());
+            EXPECT_FALSE(window.windowIcon().isNull());
             const Qt::WindowFlags flags = window.windowFlags();
             EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
             EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), dialog.minMaxBoxes);
