@@ -1,9 +1,12 @@
 // seishost: the stand-in host program. Loads the module, calls one of its tools and returns.
 
+#include "rtl/WindowSystem.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -22,15 +25,18 @@ constexpr ToolWord FileTools[] = {
     {"cut", "DataCut"},
 };
 
+void PrintUsage(std::FILE* to) {
+    std::fprintf(to, "usage: seishost [--module PATH] [--script FILE] TOOL\n"
+                     "  TOOL: extract | resample | cut\n"
+                     "  --module PATH  the module to load (default: seistools.so beside seishost)\n"
+                     "  --script FILE  play FILE through the scripted user interface instead of\n"
+                     "                 opening the dialog's window\n"
+                     "  -h, --help     print this and exit\n");
+}
+
 int Usage(const char* why) {
-    std::fprintf(stderr,
-                 "seishost: %s\n"
-                 "usage: seishost [--module PATH] [--script FILE] TOOL\n"
-                 "  TOOL: extract | resample | cut\n"
-                 "  --module PATH  the module to load (default: seistools.so beside seishost)\n"
-                 "  --script FILE  play FILE through the scripted user interface instead of\n"
-                 "                 opening the dialog's window\n",
-                 why);
+    std::fprintf(stderr, "seishost: %s\n", why);
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -38,6 +44,47 @@ bool Set(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
 }
+
+// Why the dialog's window cannot be shown here, asked before the module is loaded: Qt would end
+// the process on a display it cannot reach, and a window drawn offscreen waits for a user who
+// can never see it.
+std::optional<std::string> DisplayRefusal() {
+    if (Set("SEISTOOLS_UI_SCRIPT"))
+        return std::nullopt;
+    const std::string advice = "; set DISPLAY to a running X server, or run the dialog from a "
+                               "script with --script FILE";
+    const std::string platform = rtl::QtPlatformToUse();
+    if (rtl::PlatformShowsNoWindow(platform))
+        return "QT_QPA_PLATFORM=" + platform +
+               " shows no window that anyone could answer; unset it" + advice;
+    if (std::optional<std::string> problem = rtl::WindowSystemProblem())
+        return *problem + advice;
+    return std::nullopt;
+}
+
+// Qt wants a runtime folder of the user's own and warns on every run when XDG_RUNTIME_DIR does
+// not name one; without it seishost gives Qt a private one for the run and removes it after.
+class RuntimeFolder {
+public:
+    RuntimeFolder() {
+        if (Set("XDG_RUNTIME_DIR"))
+            return;
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "seishost-runtime-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) && ::setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1) == 0)
+            made_ = pattern;
+    }
+    ~RuntimeFolder() {
+        std::error_code ec;
+        if (!made_.empty())
+            std::filesystem::remove_all(made_, ec);
+    }
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+private:
+    std::string made_;
+};
 
 std::string ModuleBesideProgram() {
     std::error_code ec;
@@ -51,6 +98,10 @@ int main(int argc, char** argv) {
     std::string module, script, tool;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage(stdout);
+            return 0;
+        }
         if (arg == "--module" || arg == "--script") {
             if (i + 1 >= argc)
                 return Usage(("missing value after " + std::string(arg)).c_str());
@@ -79,12 +130,11 @@ int main(int argc, char** argv) {
         }
         ::setenv("SEISTOOLS_UI_SCRIPT", script.c_str(), 1);
     }
-    if (!Set("SEISTOOLS_UI_SCRIPT") && !Set("QT_QPA_PLATFORM") && !Set("DISPLAY") &&
-        !Set("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "seishost: no display to open the dialog on; set DISPLAY, or run "
-                             "the dialog from a script with --script FILE\n");
+    if (std::optional<std::string> refusal = DisplayRefusal()) {
+        std::fprintf(stderr, "seishost: %s\n", refusal->c_str());
         return 1;
     }
+    RuntimeFolder runtimeFolder;
 
     if (module.empty())
         module = ModuleBesideProgram();

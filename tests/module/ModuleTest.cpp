@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <set>
@@ -55,5 +56,23 @@ TEST(Module, LoadsWithNullFormVariablesAndAnEntryThatAlwaysSucceeds) {
          {DLL_PROCESS_ATTACH, DLL_PROCESS_DETACH, DLL_THREAD_ATTACH, DLL_THREAD_DETACH})
         EXPECT_EQ(entry(module, reason, nullptr), 1) << reason;
     EXPECT_NE(::dlsym(module, "DataCut"), nullptr);
+    ::dlclose(module);
+}
+
+TEST(Module, AnUnreachableDisplayIsReportedAndTheCallReturns) {
+    // Qt would end the host on a display it cannot reach.
+    ::unsetenv("QT_QPA_PLATFORM");
+    ::unsetenv("SEISTOOLS_UI_SCRIPT");
+    ::unsetenv("XDG_SESSION_TYPE");
+    ::setenv("DISPLAY", ":31415", 1);
+    void* module = ::dlopen(SEISTOOLS_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_TRUE(module) << ::dlerror();
+    auto dataCut = reinterpret_cast<void (*)()>(::dlsym(module, "DataCut"));
+    ASSERT_TRUE(dataCut);
+    ::testing::internal::CaptureStderr();
+    dataCut();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("seistools: no X server answers at DISPLAY=:31415"), std::string::npos)
+        << said;
     ::dlclose(module);
 }

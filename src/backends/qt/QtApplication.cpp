@@ -1,11 +1,12 @@
 #include "backends/qt/QtApplication.h"
 
+#include "rtl/WindowSystem.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTranslator>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace qtbackend {
@@ -37,11 +38,6 @@ void RemoveStandardTexts() {
     standardTexts = nullptr;
 }
 
-bool Set(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
 } // namespace
 
 void CheckCanShowWindows() {
@@ -50,10 +46,9 @@ void CheckCanShowWindows() {
             throw std::runtime_error("the host's Qt application cannot show widgets");
         return;
     }
-    // Without a platform to connect to, QApplication would end the whole host process.
-    if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY"))
-        throw std::runtime_error("no display to show the dialog on: set DISPLAY, or "
-                                 "QT_QPA_PLATFORM=offscreen");
+    // Without a window system to connect to, QApplication would end the whole host process.
+    if (std::optional<std::string> problem = rtl::WindowSystemProblem())
+        throw std::runtime_error(*problem + "; set DISPLAY, or QT_QPA_PLATFORM=offscreen");
 }
 
 ApplicationUse::ApplicationUse() {
