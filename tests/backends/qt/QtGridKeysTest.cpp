@@ -118,6 +118,16 @@ TEST(QtGridKeys, TypingStartsInTheFirstEditableCellAndTabLeavesTheGrid) {
                             Commit(Qt::Key_Backtab, Qt::ShiftModifier),
                             Holds("GridTrace", 2, 2, "91"),
                             Focused("Help"),
+                            // Typing replaces the text; Down keeps it and moves on, Esc drops it.
+                            Key(Qt::Key_Tab),
+                            Keys("3"),
+                            Commit(Qt::Key_Down),
+                            Holds("GridTrace", 2, 2, "3"),
+                            CurrentCell("GridTrace", 2, 3),
+                            Keys("8"),
+                            Key(Qt::Key_Escape),
+                            Editing("GridTrace", false),
+                            Holds("GridTrace", 2, 3, ""),
                             Click("Cancel"),
                         });
 }
