@@ -61,7 +61,11 @@ FormWindow::FormWindow(forms::TForm& form)
         setTabOrder(&views_[i - 1]->Widget(), &views_[i]->Widget());
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+    // Hidden while the action queue still stands: a cell editor that is open hands in its text
+    // as it loses the focus, and that action goes with the run's other late ones.
+    hide();
+}
 
 void FormWindow::Refresh() {
     setWindowTitle(QString::fromStdString(form_.Caption()));

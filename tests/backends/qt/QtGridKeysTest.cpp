@@ -173,6 +173,12 @@ TEST(QtGridKeys, AWholeExtractionFromTheKeyboardTakesTheCellStillBeingEdited) {
     EXPECT_EQ(ReadBytes(dir.File("out.sgy")).size(), 3600u + 3 * (240 + 10 * 4));
 }
 
+TEST(QtGridKeys, TheCloseBoxWhileACellIsBeingEditedEndsTheRunWithoutTheEdit) {
+    // The editor hands in its text as the window goes: it must find the run still there.
+    QtUi ui;
+    ui.Run(ExtractData, {Keys("5"), Editing("GridTrace", true), CloseBox()});
+}
+
 TEST(QtGridKeys, WithGoTabsTabWalksTheCells) {
     forms::TForm form(nullptr);
     form.SetName("GridForm");
