@@ -3,6 +3,7 @@
 // Prints both throughputs, their ratio, and how far the two results lie apart. Both run on the
 // processor the benchmark starts on, so that a busy neighbour core weighs on both alike.
 // Usage: bench_bandpass [REPEATS]   (best of REPEATS runs each, 5 when unset)
+#include "PythonYardstick.h"
 #include "tools/bandpass/BandPassFilter.h"
 
 #include <algorithm>
@@ -10,10 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <random>
-#include <sched.h>
 #include <string>
 #include <vector>
 
@@ -34,18 +32,6 @@ public:
 private:
     int32_t position_ = 0, max_ = 0;
 };
-
-void WriteFloats(const std::filesystem::path& path, const float* data, size_t count) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), std::streamsize(count * sizeof(float)));
-}
-
-std::vector<float> ReadFloats(const std::filesystem::path& path, size_t count) {
-    std::vector<float> data(count);
-    std::ifstream(path, std::ios::binary)
-        .read(reinterpret_cast<char*>(data.data()), std::streamsize(count * sizeof(float)));
-    return data;
-}
 
 double BestSecondsOfOurs(const std::vector<float>& input, std::vector<float>& output, int repeats) {
     std::vector<float*> traces(ChCount);
@@ -69,58 +55,39 @@ double BestSecondsOfOurs(const std::vector<float>& input, std::vector<float>& ou
 }
 
 // SciPy's best time, its result in scipyOut.
-double BestSecondsOfScipy(const std::filesystem::path& dir, const std::vector<float>& input,
+double BestSecondsOfScipy(const bench::ScratchFolder& dir, const std::vector<float>& input,
                           std::vector<float>& scipyOut, int repeats) {
     const tools::BandPassDesign d = tools::DesignBandPass(HighCut, LowCut, SampleDt);
     const float coeffs[] = {d.Gain, d.A1, d.A2, d.A3, d.A4};
-    WriteFloats(dir / "traces.f32", input.data(), input.size());
-    WriteFloats(dir / "coeffs.f32", coeffs, 5);
-    const std::string command = "/usr/bin/python3 '" SCIPY_SCRIPT "' '" +
-                                (dir / "traces.f32").string() + "' " + std::to_string(ChCount) +
-                                " " + std::to_string(DotCount) + " '" +
-                                (dir / "coeffs.f32").string() + "' " + std::to_string(repeats) +
-                                " '" + (dir / "scipy.f32").string() + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    double seconds = 0;
-    const bool read = pipe && std::fscanf(pipe, "%lf", &seconds) == 1;
-    if (!pipe || pclose(pipe) != 0 || !read) {
-        std::fprintf(stderr, "SciPy run failed: %s\n", command.c_str());
-        std::exit(1);
-    }
-    scipyOut = ReadFloats(dir / "scipy.f32", input.size());
+    bench::WriteBytes(dir / "traces.f32", input.data(), input.size() * sizeof(float));
+    bench::WriteBytes(dir / "coeffs.f32", coeffs, sizeof coeffs);
+    const double seconds =
+        bench::RunPython(SCIPY_SCRIPT,
+                         {dir / "traces.f32", std::to_string(ChCount), std::to_string(DotCount),
+                          dir / "coeffs.f32", std::to_string(repeats), dir / "scipy.f32"},
+                         1)[0];
+    scipyOut.resize(input.size());
+    bench::ReadBytes(dir / "scipy.f32", scipyOut.data(), scipyOut.size() * sizeof(float));
     return seconds;
 }
 
 } // namespace
 
-// Binds this process, and so the SciPy child, to the processor it runs on now.
-int PinToThisProcessor() {
-    const int cpu = sched_getcpu();
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(cpu, &set);
-    return sched_setaffinity(0, sizeof set, &set) == 0 ? cpu : -1;
-}
-
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const int cpu = PinToThisProcessor();
+    const int cpu = bench::PinToThisProcessor();
     std::vector<float> input(size_t(ChCount) * DotCount);
     std::mt19937 random(7);
     std::normal_distribution<float> noise;
     std::generate(input.begin(), input.end(), [&] { return noise(random); });
 
-    char dirTemplate[] = "/tmp/bench_bandpass.XXXXXX";
-    if (!mkdtemp(dirTemplate)) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    const std::filesystem::path dir = dirTemplate;
-
     std::vector<float> ours, scipy;
     const double oursSeconds = BestSecondsOfOurs(input, ours, repeats);
-    const double scipySeconds = BestSecondsOfScipy(dir, input, scipy, repeats);
-    std::filesystem::remove_all(dir);
+    double scipySeconds;
+    {
+        const bench::ScratchFolder dir("bench_bandpass");
+        scipySeconds = BestSecondsOfScipy(dir, input, scipy, repeats);
+    }
 
     double peak = 0, apart = 0;
     for (size_t k = 0; k < ours.size(); ++k) {

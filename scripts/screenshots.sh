@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Redraws docs/<Form>.png and docs/<Box>.png: each file dialog and each box as the Qt back end
-# shows it, drawn offscreen.
+# Redraws docs/<Form>.png and docs/<Box>.png: each dialog and each box as the Qt back end shows
+# it, drawn offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

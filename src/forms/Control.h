@@ -27,7 +27,8 @@ public:
     void SetBounds(int left, int top, int width, int height);
 
     bool Visible() const { return visible_; }
-    void SetVisible(bool v) { visible_ = v; }
+    // Virtual, so that a control that draws itself while a handler runs can show at once.
+    virtual void SetVisible(bool v) { visible_ = v; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v) { enabled_ = v; }
     int TabOrder() const { return tabOrder_; }

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace forms::dfm {
 
@@ -246,8 +245,9 @@ private:
         EndOfNumber();
         if (real) {
             v.kind = Value::Kind::Float;
-            v.real = std::strtod(digits.c_str(), nullptr);
-            if (!std::isfinite(v.real))
+            // from_chars reads "." as the decimal point whatever the process locale says.
+            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v.real);
+            if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(v.real))
                 Fail("number out of range");
             v.real = negative ? -v.real : v.real;
             return v;
@@ -264,12 +264,12 @@ private:
             Fail("bad number");
     }
 
-    // Quoted pieces and #NNN codes, side by side or joined by "+", also across lines.
+    // Quoted runs and #NNN codes, side by side or joined by "+", also across lines.
     Value StringValue() {
         Value v{Value::Kind::String, 0, 0, {}, {}};
         for (;;) {
             if (Peek() == '\'')
-                QuotedPiece(v.text);
+                QuotedRun(v.text);
             else if (Peek() == '#')
                 CharacterCode(v.text);
             else
@@ -290,7 +290,7 @@ private:
         return v;
     }
 
-    void QuotedPiece(std::string& out) {
+    void QuotedRun(std::string& out) {
         ++pos_;
         for (;;) {
             if (AtEnd() || Peek() == '\n' || Peek() == '\r')

@@ -7,8 +7,10 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <optional>
+#include <pwd.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -63,28 +65,25 @@ std::optional<std::string> DisplayRefusal() {
 }
 
 // Qt wants a runtime folder of the user's own and warns on every run when XDG_RUNTIME_DIR does
-// not name one; without it seishost gives Qt a private one for the run and removes it after.
-class RuntimeFolder {
-public:
-    RuntimeFolder() {
-        if (Set("XDG_RUNTIME_DIR"))
-            return;
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "seishost-runtime-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) && ::setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1) == 0)
-            made_ = pattern;
-    }
-    ~RuntimeFolder() {
-        std::error_code ec;
-        if (!made_.empty())
-            std::filesystem::remove_all(made_, ec);
-    }
-    RuntimeFolder(const RuntimeFolder&) = delete;
-    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
-
-private:
-    std::string made_;
-};
+// not name one, then takes TMPDIR/runtime-USER. seishost names that same folder for it, made
+// private to the user if need be, so the run is as Qt would make it, without the warning. A
+// folder of that name that is not the user's own private one is left to Qt's warning.
+void NameRuntimeFolder() {
+    if (Set("XDG_RUNTIME_DIR"))
+        return;
+    const passwd* user = ::getpwuid(::getuid());
+    if (!user)
+        return;
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("runtime-" + std::string(user->pw_name)))
+            .string();
+    ::mkdir(folder.c_str(), 0700);
+    struct stat made {};
+    if (::lstat(folder.c_str(), &made) != 0 || !S_ISDIR(made.st_mode) ||
+        made.st_uid != ::getuid() || (made.st_mode & 0777) != 0700)
+        return;
+    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+}
 
 std::string ModuleBesideProgram() {
     std::error_code ec;
@@ -134,7 +133,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "seishost: %s\n", refusal->c_str());
         return 1;
     }
-    RuntimeFolder runtimeFolder;
+    NameRuntimeFolder();
 
     if (module.empty())
         module = ModuleBesideProgram();
@@ -149,6 +148,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     run();
+    // 0 when the dialog ran, 1 when it could not, 2 when the script did not fit it; the module
+    // has written why.
+    auto lastCallStatus = reinterpret_cast<int (*)()>(::dlsym(handle, "LastCallStatus"));
+    const int status = lastCallStatus ? lastCallStatus() : 0;
     ::dlclose(handle);
-    return 0;
+    return status;
 }

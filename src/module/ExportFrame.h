@@ -1,7 +1,10 @@
 #pragma once
 // What every export does: create the tool's dialog with the application's main form (never
-// set, so no owner), run it modally, destroy it, return. Nothing escapes to the host.
+// set, so no owner), run it modally, destroy it, return. Nothing escapes to the host, and
+// nothing ends it: whatever the run raises is written to stderr here and the export returns,
+// leaving how it ended for the host to ask (LastCallStatus).
 
+#include "backends/script/ScriptError.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 
@@ -14,16 +17,32 @@ namespace module {
 // Installs, once, the choice of back end for the first dialog that needs one.
 void ChooseBackend();
 
+enum class CallStatus : int {
+    Ran = 0,          // the dialog ran until it closed
+    Failed = 1,       // the dialog could not run, or ended on an error of the build or platform
+    ScriptFailed = 2, // the user-interface script did not fit the dialog
+};
+void SetLastCallStatus(CallStatus status) noexcept;
+
 template <class Dialog, class... Args> void RunToolDialog(Args&&... args) noexcept {
+    CallStatus status = CallStatus::Ran;
     try {
         ChooseBackend();
         auto dialog =
             forms::CreateForm<Dialog>(forms::Application().MainForm(), std::forward<Args>(args)...);
         dialog->ShowModal();
+    } catch (const script::ScriptError& error) {
+        script::WriteScriptError(stderr, error);
+        status = CallStatus::ScriptFailed;
     } catch (const std::exception& error) {
-        // Only a broken build (a bad form description) or a broken script gets here.
+        // A broken build (a bad form description), or no display to show the dialog on.
         std::fprintf(stderr, "seistools: %s\n", error.what());
+        status = CallStatus::Failed;
+    } catch (...) {
+        std::fputs("seistools: the dialog ended on an error of unknown kind\n", stderr);
+        status = CallStatus::Failed;
     }
+    SetLastCallStatus(status);
 }
 
 } // namespace module

@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace rtl {
@@ -134,11 +133,13 @@ std::string FloatToStr(double value) {
         return "NAN";
     if (std::isinf(value))
         return value > 0 ? "INF" : "-INF";
+    // to_chars with a precision writes what printf's "%.15g" writes under the C locale, whatever
+    // the process locale is: "1.5e-05", "1e+15"; the platform writes "1.5E-5" and "1E15".
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    std::string text(buf);
-    // printf writes "1.5E-05" and "1E+15"; the platform writes "1.5E-5" and "1E15".
-    size_t e = text.find('E');
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string text(buf, ec == std::errc() ? end : buf);
+    const size_t e = text.find('e');
     if (e == std::string::npos)
         return text;
     std::string mantissa = text.substr(0, e);

@@ -1,8 +1,9 @@
 #include "rtl/FileHandles.h"
 
+#include "rtl/WriteAll.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -66,44 +67,6 @@ int OpenLocked(const std::string& path, int flags) {
         return InvalidHandle;
     }
     return fd;
-}
-
-// A write past the file size limit raises SIGXFSZ, which would end the host's process; hold it
-// back on this thread, and swallow it, so that the write fails with EFBIG instead.
-class FileSizeSignalGuard {
-public:
-    FileSizeSignalGuard() {
-        sigset_t set;
-        sigemptyset(&set);
-        sigaddset(&set, SIGXFSZ);
-        pthread_sigmask(SIG_BLOCK, &set, &old_);
-    }
-    ~FileSizeSignalGuard() {
-        sigset_t set;
-        sigemptyset(&set);
-        sigaddset(&set, SIGXFSZ);
-        timespec zero{};
-        while (sigtimedwait(&set, nullptr, &zero) == SIGXFSZ) {
-        }
-        pthread_sigmask(SIG_SETMASK, &old_, nullptr);
-    }
-
-private:
-    sigset_t old_;
-};
-
-bool WriteAll(int fd, const char* data, size_t count) {
-    FileSizeSignalGuard guard;
-    while (count > 0) {
-        ssize_t n = ::write(fd, data, count);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        count -= static_cast<size_t>(n);
-    }
-    return true;
 }
 
 ssize_t ReadSome(int fd, char* data, size_t count) {

@@ -1,34 +1,23 @@
 #include "segy/ByteOrder.h"
 
-#include <initializer_list>
+#include <span>
 
 namespace segy {
 
 namespace {
 
-struct FieldGroup {
-    int count;
-    int width;
-};
-
-// Builds the table that reverses the bytes of each field of consecutive groups.
+// Entry j is the position to which byte j of the region moves: each field's bytes reversed.
 template <size_t N>
-constexpr std::array<uint8_t, N> MakeTable(std::initializer_list<FieldGroup> groups) {
+constexpr std::array<uint8_t, N> MakeTable(std::span<const HeaderField> fields) {
     std::array<uint8_t, N> table{};
-    size_t at = 0;
-    for (FieldGroup g : groups)
-        for (int f = 0; f < g.count; ++f, at += g.width)
-            for (int b = 0; b < g.width; ++b)
-                table[at + b] = static_cast<uint8_t>(at + g.width - 1 - b);
+    for (const HeaderField& f : fields)
+        for (int32_t b = 0; b < f.width; ++b)
+            table[f.offset + b] = static_cast<uint8_t>(f.offset + f.width - 1 - b);
     return table;
 }
 
-// Job, line and reel numbers; then the 2-byte fields through the vibratory polarity code.
-constexpr auto BinTable = MakeTable<BinHeadSwapRegion>({{3, 4}, {24, 2}});
-
-// Trace bytes 1-28, 29-36, 37-68, 69-72, 73-88, 89-180.
-constexpr auto TraceTable =
-    MakeTable<TraceHeadSwapRegion>({{7, 4}, {4, 2}, {8, 4}, {2, 2}, {4, 4}, {46, 2}});
+constexpr auto BinTable = MakeTable<BinHeadSwapRegion>(BinHeadFields);
+constexpr auto TraceTable = MakeTable<TraceHeadSwapRegion>(TraceHeadFields);
 
 template <size_t N, size_t M>
 void Permute(std::array<uint8_t, M>& bytes, const std::array<uint8_t, N>& table) {

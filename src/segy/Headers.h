@@ -1,8 +1,10 @@
 #pragma once
 // The binary header and the trace header as raw bytes, with accessors for the fields the tools
 // use. Accessors read and write machine byte order: convert with SwapBinHead / SwapTraceHead
-// first. A 16-bit field that is set receives the low 16 bits of the value.
+// first. A 16-bit field that is set receives the low 16 bits of the value. Each accessor names
+// its field; where the field stands, and how wide it is, comes from HeaderFields.h.
 
+#include "segy/HeaderFields.h"
 #include "segy/Layout.h"
 
 #include <array>
@@ -16,14 +18,21 @@ static_assert(std::endian::native == std::endian::little, "machine byte order is
 
 namespace detail {
 
-template <typename T, size_t N> T Get(const std::array<uint8_t, N>& bytes, size_t offset) {
+template <typename T, size_t N> T Get(const std::array<uint8_t, N>& bytes, int32_t offset) {
     T value;
     std::memcpy(&value, bytes.data() + offset, sizeof value);
     return value;
 }
 
-template <typename T, size_t N> void Put(std::array<uint8_t, N>& bytes, size_t offset, T value) {
+template <typename T, size_t N> void Put(std::array<uint8_t, N>& bytes, int32_t offset, T value) {
     std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+consteval int32_t Bin(std::string_view name, size_t width) {
+    return FieldOffset(BinHeadFields, name, width);
+}
+consteval int32_t Trace(std::string_view name, size_t width) {
+    return FieldOffset(TraceHeadFields, name, width);
 }
 
 } // namespace detail
@@ -31,18 +40,26 @@ template <typename T, size_t N> void Put(std::array<uint8_t, N>& bytes, size_t o
 struct SegyBinHead {
     std::array<uint8_t, BinHeadSize> bytes{};
 
-    int16_t TracesPerRecord() const { return detail::Get<int16_t>(bytes, 12); }
-    uint16_t Dt() const { return detail::Get<uint16_t>(bytes, 16); }
-    uint16_t DtOrig() const { return detail::Get<uint16_t>(bytes, 18); }
-    uint16_t Ns() const { return detail::Get<uint16_t>(bytes, 20); }
-    uint16_t NsOrig() const { return detail::Get<uint16_t>(bytes, 22); }
-    int16_t FormatCode() const { return detail::Get<int16_t>(bytes, 24); }
+    int16_t TracesPerRecord() const {
+        return detail::Get<int16_t>(bytes, detail::Bin("TracesPerRecord", 2));
+    }
+    uint16_t Dt() const { return detail::Get<uint16_t>(bytes, detail::Bin("Dt", 2)); }
+    uint16_t DtOrig() const { return detail::Get<uint16_t>(bytes, detail::Bin("DtOrig", 2)); }
+    uint16_t Ns() const { return detail::Get<uint16_t>(bytes, detail::Bin("Ns", 2)); }
+    uint16_t NsOrig() const { return detail::Get<uint16_t>(bytes, detail::Bin("NsOrig", 2)); }
+    int16_t FormatCode() const { return detail::Get<int16_t>(bytes, detail::Bin("FormatCode", 2)); }
 
-    void SetTracesPerRecord(int32_t v) { detail::Put(bytes, 12, static_cast<uint16_t>(v)); }
-    void SetDt(int32_t v) { detail::Put(bytes, 16, static_cast<uint16_t>(v)); }
-    void SetDtOrig(int32_t v) { detail::Put(bytes, 18, static_cast<uint16_t>(v)); }
-    void SetNs(int32_t v) { detail::Put(bytes, 20, static_cast<uint16_t>(v)); }
-    void SetNsOrig(int32_t v) { detail::Put(bytes, 22, static_cast<uint16_t>(v)); }
+    void SetTracesPerRecord(int32_t v) {
+        detail::Put(bytes, detail::Bin("TracesPerRecord", 2), static_cast<uint16_t>(v));
+    }
+    void SetDt(int32_t v) { detail::Put(bytes, detail::Bin("Dt", 2), static_cast<uint16_t>(v)); }
+    void SetDtOrig(int32_t v) {
+        detail::Put(bytes, detail::Bin("DtOrig", 2), static_cast<uint16_t>(v));
+    }
+    void SetNs(int32_t v) { detail::Put(bytes, detail::Bin("Ns", 2), static_cast<uint16_t>(v)); }
+    void SetNsOrig(int32_t v) {
+        detail::Put(bytes, detail::Bin("NsOrig", 2), static_cast<uint16_t>(v));
+    }
 
     int32_t BytesPerSample() const { return segy::BytesPerSample(FormatCode()); }
 };
@@ -50,12 +67,12 @@ struct SegyBinHead {
 struct SegyTraceHead {
     std::array<uint8_t, TraceHeadSize> bytes{};
 
-    int32_t Ffid() const { return detail::Get<int32_t>(bytes, 8); }
-    uint16_t Ns() const { return detail::Get<uint16_t>(bytes, 114); }
-    uint16_t Dt() const { return detail::Get<uint16_t>(bytes, 116); }
+    int32_t Ffid() const { return detail::Get<int32_t>(bytes, detail::Trace("Ffid", 4)); }
+    uint16_t Ns() const { return detail::Get<uint16_t>(bytes, detail::Trace("Ns", 2)); }
+    uint16_t Dt() const { return detail::Get<uint16_t>(bytes, detail::Trace("Dt", 2)); }
 
-    void SetNs(int32_t v) { detail::Put(bytes, 114, static_cast<uint16_t>(v)); }
-    void SetDt(int32_t v) { detail::Put(bytes, 116, static_cast<uint16_t>(v)); }
+    void SetNs(int32_t v) { detail::Put(bytes, detail::Trace("Ns", 2), static_cast<uint16_t>(v)); }
+    void SetDt(int32_t v) { detail::Put(bytes, detail::Trace("Dt", 2), static_cast<uint16_t>(v)); }
 };
 
 static_assert(sizeof(SegyBinHead) == BinHeadSize);

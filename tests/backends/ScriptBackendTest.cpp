@@ -5,6 +5,7 @@
 #include "forms/Forms.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -168,18 +169,6 @@ TEST(ScriptBackend, ModalRunsInsideHandlersShareTheScript) {
                                "dump Edt \"inner\"\nclosed 1\ndump Edt \"start\"\nclosed 2\n");
 }
 
-namespace {
-
-// Runs in a child process: the back end that the environment chooses, on the probe form.
-void RunProbeFromEnvironment() {
-    InstallBackend(script::BackendFromEnvironment());
-    TProbe form;
-    form.ShowModal();
-    std::exit(0);
-}
-
-} // namespace
-
 TEST(ScriptBackendFromEnvironment, IsNoneWithoutAScript) {
     unsetenv("SEISTOOLS_UI_SCRIPT");
     EXPECT_EQ(script::BackendFromEnvironment(), nullptr);
@@ -187,28 +176,78 @@ TEST(ScriptBackendFromEnvironment, IsNoneWithoutAScript) {
     EXPECT_EQ(script::BackendFromEnvironment(), nullptr);
 }
 
-TEST(ScriptBackendFromEnvironment, WritesTheTranscriptFileAndEndsTheProcessOnAnError) {
+namespace {
+
+// The back end that the environment chooses, on the probe form: "FILE: WHAT" of the error it
+// raised, or "" when the script fit; the transcript file's text afterwards.
+struct EnvironmentRun {
+    std::string error;
+    std::string transcript;
+};
+
+EnvironmentRun RunProbeFromEnvironment(const std::string& transcriptPath) {
+    EnvironmentRun run;
+    try {
+        InstallBackend(script::BackendFromEnvironment());
+        TProbe form;
+        form.ShowModal();
+    } catch (const script::ScriptError& e) {
+        run.error = e.File() + ": " + e.what();
+    }
+    InstallBackend(nullptr); // closes the transcript file
+    auto bytes = testsupport::ReadBytes(transcriptPath);
+    run.transcript.assign(bytes.begin(), bytes.end());
+    return run;
+}
+
+} // namespace
+
+TEST(ScriptBackendFromEnvironment, WritesTheTranscriptFileAndRaisesErrorsNamingTheScript) {
     testsupport::TempDir dir;
-    std::string scriptPath = dir.File("s.script");
-    std::string transcriptPath = dir.File("t.txt");
-    std::string script = "type Edt x\nclick Nope\n";
-    testsupport::WriteBytes(scriptPath, {script.begin(), script.end()});
+    const std::string scriptPath = dir.File("s.script");
+    const std::string transcriptPath = dir.File("t.txt");
     setenv("SEISTOOLS_UI_SCRIPT", scriptPath.c_str(), 1);
     setenv("SEISTOOLS_UI_TRANSCRIPT", transcriptPath.c_str(), 1);
-    EXPECT_EXIT(RunProbeFromEnvironment(), testing::ExitedWithCode(2),
-                "script error: .*s\\.script: line 2: no control Nope on Probe");
-    auto bytes = testsupport::ReadBytes(transcriptPath);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "show \"Probe \\\"1\\\"\"\n");
+    struct Case {
+        const char* script;
+        std::string error, transcript;
+    } cases[] = {
+        {"type Edt x\nclick Nope\n", scriptPath + ": line 2: no control Nope on Probe",
+         "show \"Probe \\\"1\\\"\"\n"},
+        {"frobnicate\n", scriptPath + ": line 1: unknown action 'frobnicate'", ""},
+        {"click OK\n", "", "show \"Probe \\\"1\\\"\"\nclosed 1\n"},
+    };
+    for (const Case& c : cases) {
+        testsupport::WriteBytes(scriptPath, {c.script, c.script + std::strlen(c.script)});
+        EnvironmentRun run = RunProbeFromEnvironment(transcriptPath);
+        EXPECT_EQ(run.error, c.error) << c.script;
+        EXPECT_EQ(run.transcript, c.transcript) << c.script;
+    }
+    unsetenv("SEISTOOLS_UI_SCRIPT");
+    unsetenv("SEISTOOLS_UI_TRANSCRIPT");
+}
 
-    script = "click OK\n";
-    testsupport::WriteBytes(scriptPath, {script.begin(), script.end()});
-    EXPECT_EXIT(RunProbeFromEnvironment(), testing::ExitedWithCode(0), "");
-    bytes = testsupport::ReadBytes(transcriptPath);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "show \"Probe \\\"1\\\"\"\nclosed 1\n");
-
-    setenv("SEISTOOLS_UI_SCRIPT", dir.File("missing").c_str(), 1);
-    EXPECT_EXIT(script::BackendFromEnvironment(), testing::ExitedWithCode(2),
-                "script error: .*missing: cannot read the script");
+TEST(ScriptBackendFromEnvironment, FilesThatCannotBeUsedAreScriptErrors) {
+    testsupport::TempDir dir;
+    testsupport::WriteBytes(dir.File("s.script"), {'c', 'l', 'o', 's', 'e'});
+    struct Case {
+        std::string script, transcript, file, what;
+    } cases[] = {
+        {dir.File("missing"), "", dir.File("missing"), "cannot read the script"},
+        {dir.File("s.script"), dir.File("no/such/folder/t.txt"), dir.File("no/such/folder/t.txt"),
+         "cannot write the transcript"},
+    };
+    for (const Case& c : cases) {
+        setenv("SEISTOOLS_UI_SCRIPT", c.script.c_str(), 1);
+        setenv("SEISTOOLS_UI_TRANSCRIPT", c.transcript.c_str(), 1);
+        try {
+            script::BackendFromEnvironment();
+            ADD_FAILURE() << c.what << ": nothing raised";
+        } catch (const script::ScriptError& e) {
+            EXPECT_EQ(e.File(), c.file);
+            EXPECT_EQ(std::string(e.what()), c.what);
+        }
+    }
     unsetenv("SEISTOOLS_UI_SCRIPT");
     unsetenv("SEISTOOLS_UI_TRANSCRIPT");
 }

@@ -1,4 +1,5 @@
 #include "forms/DfmParser.h"
+#include "CommaLocale.h"
 #include "forms/DescriptionError.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,14 @@ TEST(DfmParser, ReadsEveryValueForm) {
     }
     EXPECT_DOUBLE_EQ(OnlyValue("-2.5E3").real, -2500.0);
     EXPECT_EQ(OnlyValue("1.5").kind, Kind::Float);
+}
+
+TEST(DfmParser, ReadsDecimalsWithAPointUnderACommaLocale) {
+    testsupport::CommaLocale comma;
+    ASSERT_TRUE(comma.Active()) << comma.WhyNot();
+    EXPECT_EQ(OnlyValue("2.5").real, 2.5);
+    EXPECT_EQ(OnlyValue("-0.125").real, -0.125);
+    EXPECT_EQ(OnlyValue("1.5E3").real, 1500.0);
 }
 
 TEST(DfmParser, ReadsSetsAndLists) {

@@ -73,12 +73,14 @@ TEST(Host, EachToolWordOpensItsOwnDialog) {
     }
 }
 
-TEST(Host, AScriptThatDoesNotFitEndsWithAClearError) {
+TEST(Host, AScriptThatDoesNotFitEndsWithAClearErrorAndExitCodeTwo) {
     TempDir dir;
     std::ofstream(dir.File("bad.script")) << "click Button1\ntype EdtNewNs \"5\"\n";
     Result result = RunHost("--script " + dir.File("bad.script") + " cut");
-    EXPECT_NE(result.status, 0);
-    EXPECT_NE(result.output.find("line 2"), std::string::npos) << result.output;
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, "show \"FrmDataCut\"\nscript error: " + dir.File("bad.script") +
+                                 ": line 2: the open-file dialog asks for choose or cancel, not "
+                                 "type\n");
 }
 
 TEST(Host, BadArgumentsAreRefused) {

@@ -18,18 +18,30 @@ python3 "$demo" write "$work/in.sgy" >/dev/null
 (cd "$work" && exec "$host" cut) >"$work/host.log" 2>&1 &
 pid=$!
 
+# The visible windows of that name. Names are compared as the window gives them in UTF-8
+# (_NET_WM_NAME): xdotool's search matches the older WM_NAME, which does not hold a Chinese
+# caption in a process whose locale is C.
+named() {
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && echo "$id"
+  done
+  return 0
+}
 # The visible window of that name, waited for at most ten seconds.
 window() {
   local id
-  id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) || {
-    echo "no window $1 came up" >&2; cat "$work/host.log" >&2; exit 1
-  }
-  echo "$id"
+  for _ in $(seq 100); do
+    id=$(named "$1" | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no window $1 came up" >&2; cat "$work/host.log" >&2; exit 1
 }
 # Waits, at most ten seconds, until no window of that name shows: the form takes input again.
 gone() {
   for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
+    [ -z "$(named "$1")" ] && return 0
     sleep 0.1
   done
   echo "window $1 stays up" >&2; exit 1

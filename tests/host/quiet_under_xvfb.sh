@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # seishost cut in its real window on a virtual display, without XDG_RUNTIME_DIR, as a root
-# shell often is: the window opens, Cancel closes it, and seishost says nothing on the way, and
-# leaves no runtime folder behind. Run inside xvfb-run: quiet_under_xvfb.sh SEISHOST
+# shell often is: the window opens, Cancel closes it, and seishost says nothing on the way; the
+# runtime folder it names for Qt is the user's private one. Run inside xvfb-run:
+# quiet_under_xvfb.sh SEISHOST
 set -euo pipefail
 host=$1
 work=$(mktemp -d)
@@ -17,7 +18,7 @@ for _ in $(seq 100); do
   xdotool getdisplaygeometry >/dev/null 2>&1 && break
   sleep 0.1
 done
-# Its own temporary folder, where a runtime folder of seishost's would be made.
+# Its own temporary folder, where the runtime folder is made.
 mkdir "$work/tmp"
 env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$host" cut >"$work/host.log" 2>&1 &
 pid=$!
@@ -35,7 +36,8 @@ pid=
 if [ -s "$work/host.log" ]; then
   echo "seishost said:"; cat "$work/host.log"; exit 1
 fi
-if [ -n "$(ls -A "$work/tmp")" ]; then
-  echo "left behind:"; ls -A "$work/tmp"; exit 1
+runtime="$work/tmp/runtime-$(id -un)"
+if [ "$(stat -c %a "$runtime" 2>/dev/null)" != 700 ]; then
+  echo "no private runtime folder $runtime"; ls -la "$work/tmp"; exit 1
 fi
 echo "seishost cut under Xvfb without XDG_RUNTIME_DIR: opened, cancelled, said nothing"

@@ -58,10 +58,12 @@ private:
 } // namespace
 
 ScriptRun RunScript(const std::string& script, const std::function<void()>& exportCall,
-                    const std::function<void(int)>& beforeOpenDialog) {
+                    const std::function<void(int)>& beforeOpenDialog,
+                    const std::function<void(const forms::TControl&)>& onDraw) {
     std::ostringstream out;
-    forms::InstallBackend(std::make_unique<HookedBackend>(
-        std::make_unique<script::ScriptBackend>(script, "test", out), beforeOpenDialog));
+    auto scripted = std::make_unique<script::ScriptBackend>(script, "test", out);
+    scripted->SetDrawHook(onDraw);
+    forms::InstallBackend(std::make_unique<HookedBackend>(std::move(scripted), beforeOpenDialog));
     exportCall();
     auto backend = forms::InstallBackend(nullptr);
     ScriptRun run;

@@ -8,7 +8,7 @@
 
 namespace testsupport {
 
-struct SegySpec {
+struct SegyLayout {
     int16_t formatCode = 1;
     uint16_t ns = 10;
     uint16_t dt = 1000;
@@ -21,12 +21,12 @@ struct SegySpec {
 // A 3200-byte text header of 'C's, a binary header with the given fields (every other byte a
 // pattern), then the traces: headers with patterned bytes and the given Ffid, Ns and Dt, and
 // samples whose bytes depend on trace and position.
-std::vector<uint8_t> MakeSegy(const SegySpec& spec);
+std::vector<uint8_t> MakeSegy(const SegyLayout& layout);
 
-int32_t TraceLength(const SegySpec& spec);
+int32_t TraceLength(const SegyLayout& layout);
 
 // Offset of trace t in a file of that layout.
-int64_t TraceOffset(const SegySpec& spec, int64_t t);
+int64_t TraceOffset(const SegyLayout& layout, int64_t t);
 
 uint16_t Be16(const std::vector<uint8_t>& bytes, int64_t offset);
 int32_t Be32(const std::vector<uint8_t>& bytes, int64_t offset);

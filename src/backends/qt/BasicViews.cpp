@@ -1,9 +1,9 @@
 #include "backends/qt/BasicViews.h"
 
 #include "backends/qt/UserActionQueue.h"
-#include "forms/Button.h"
 #include "forms/Edit.h"
 #include "forms/Label.h"
+#include "forms/ModalButton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,9 +47,9 @@ public:
     }
 };
 
-class ButtonView : public TypedView<forms::TButton, QPushButton> {
+class ButtonView : public TypedView<forms::TModalButton, QPushButton> {
 public:
-    ButtonView(forms::TButton& button, QPushButton& widget, UserActionQueue& actions)
+    ButtonView(forms::TModalButton& button, QPushButton& widget, UserActionQueue& actions)
         : TypedView(button, widget) {
         widget.setAutoDefault(false);
         QObject::connect(&widget, &QPushButton::clicked, &widget,
@@ -79,7 +79,7 @@ std::unique_ptr<ControlView> MakeEditView(forms::TEdit& edit, QWidget& parent,
     return std::make_unique<EditView>(edit, NewChildWidget<QLineEdit>(edit, parent), actions);
 }
 
-std::unique_ptr<ControlView> MakeButtonView(forms::TButton& button, QWidget& parent,
+std::unique_ptr<ControlView> MakeButtonView(forms::TModalButton& button, QWidget& parent,
                                             UserActionQueue& actions) {
     return std::make_unique<ButtonView>(button, NewChildWidget<QPushButton>(button, parent),
                                         actions);

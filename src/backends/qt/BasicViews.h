@@ -6,7 +6,7 @@
 #include <memory>
 
 namespace forms {
-class TButton;
+class TModalButton;
 class TEdit;
 class TLabel;
 } // namespace forms
@@ -17,7 +17,7 @@ std::unique_ptr<ControlView> MakeLabelView(forms::TLabel& label, QWidget& parent
                                            UserActionQueue& actions);
 std::unique_ptr<ControlView> MakeEditView(forms::TEdit& edit, QWidget& parent,
                                           UserActionQueue& actions);
-std::unique_ptr<ControlView> MakeButtonView(forms::TButton& button, QWidget& parent,
+std::unique_ptr<ControlView> MakeButtonView(forms::TModalButton& button, QWidget& parent,
                                             UserActionQueue& actions);
 
 } // namespace qtbackend

@@ -7,7 +7,10 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTranslator>
+#include <clocale>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace qtbackend {
 
@@ -58,7 +61,11 @@ ApplicationUse::ApplicationUse() {
         static int argc = 1;
         static char name[] = "seistools";
         static char* argv[] = {name, nullptr};
+        // QApplication sets the process locale from the environment (LC_NUMERIC among it) and
+        // leaves it so; the host, and the number texts, keep the locale they had.
+        const std::string locale = std::setlocale(LC_ALL, nullptr);
         made = new QApplication(argc, argv);
+        std::setlocale(LC_ALL, locale.c_str());
     }
     // For the time of the call only, so that a host's own texts are as it left them after.
     if (uses++ == 0)

@@ -1,7 +1,11 @@
 #include "backends/qt/ViewRegistry.h"
 
 #include "backends/qt/BasicViews.h"
+#include "backends/qt/FlatViews.h"
 #include "backends/qt/GridView.h"
+#include "flat/FlatButton.h"
+#include "flat/FlatEdit.h"
+#include "flat/FlatProgressBar.h"
 #include "forms/Button.h"
 #include "forms/Edit.h"
 #include "forms/Label.h"
@@ -28,6 +32,9 @@ const std::map<std::string, ViewFactory, std::less<>>& ViewFactories() {
         {"TEdit", View<forms::TEdit, MakeEditView>()},
         {"TButton", View<forms::TButton, MakeButtonView>()},
         {"TStringGrid", View<forms::TStringGrid, MakeGridView>()},
+        {"TFlatEdit", View<flat::TFlatEdit, MakeFlatEditView>()},
+        {"TFlatButton", View<flat::TFlatButton, MakeFlatButtonView>()},
+        {"TFlatProgressBar", View<flat::TFlatProgressBar, MakeFlatProgressBarView>()},
     };
     return factories;
 }

@@ -1,15 +1,14 @@
 #include "backends/script/ScriptBackend.h"
 
 #include "backends/script/DumpTexts.h"
-#include "forms/Button.h"
 #include "forms/Edit.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
+#include "forms/ModalButton.h"
 #include "forms/OpenDialog.h"
 #include "forms/StringGrid.h"
 
-#include <cstdlib>
-#include <iostream>
+#include <ostream>
 
 namespace script {
 
@@ -41,16 +40,12 @@ bool ParseIndex(const std::string& text, int& value) {
 
 } // namespace
 
-ScriptBackend::ScriptBackend(std::string_view script, std::string name, std::ostream& transcript,
-                             OnError onError)
-    : name_(std::move(name)), transcript_(transcript), onError_(onError) {
+ScriptBackend::ScriptBackend(std::string_view script, std::string name, std::ostream& transcript)
+    : name_(std::move(name)), transcript_(transcript) {
     try {
         actions_ = ParseScript(script);
     } catch (const ScriptError& e) {
-        failure_ = e;
-        error_ = e.what();
-        if (onError_ == OnError::Exit)
-            Fail(e);
+        Record(e);
     }
 }
 
@@ -62,16 +57,17 @@ void ScriptBackend::KeepTranscriptStream(std::unique_ptr<std::ostream> stream) {
     ownedTranscript_ = std::move(stream);
 }
 
+void ScriptBackend::Record(const ScriptError& error) {
+    if (failure_)
+        return;
+    failure_ = error;
+    failure_->SetFile(name_);
+    error_ = error.what();
+}
+
 void ScriptBackend::Fail(const ScriptError& error) {
-    if (!failure_) {
-        failure_ = error;
-        error_ = error.what();
-    }
-    if (onError_ == OnError::Exit) {
-        transcript_.flush();
-        std::cerr << "script error: " << name_ << ": " << error_ << std::endl;
-        std::exit(2);
-    }
+    Record(error);
+    transcript_.flush();
     throw *failure_;
 }
 
@@ -84,12 +80,20 @@ void ScriptBackend::Write(const std::string& line) {
     transcript_ << line << '\n' << std::flush;
 }
 
+void ScriptBackend::PresentBars(forms::TForm& form, flat::BarPresenter* presenter) {
+    for (forms::TComponent* component : form.Components())
+        if (auto* bar = dynamic_cast<flat::TFlatProgressBar*>(component))
+            bar->SetPresenter(presenter);
+}
+
 void ScriptBackend::BeginModal(forms::TForm& form) {
     CheckNotFailed();
     Write("show " + Quote(form.Caption()));
+    PresentBars(form, &barHook_);
 }
 
 void ScriptBackend::EndModal(forms::TForm& form) {
+    PresentBars(form, nullptr);
     closedAtEnd_ = nullptr;
     if (!failure_)
         Write("closed " + std::to_string(form.ModalResult()));
@@ -140,7 +144,7 @@ void ScriptBackend::Unsupported(const Action& action, const forms::TComponent& c
 void ScriptBackend::Play(const Action& action, forms::TForm& form) {
     switch (action.verb) {
     case Verb::Click: {
-        auto& button = Target<forms::TButton>(action, form, "a button");
+        auto& button = Target<forms::TModalButton>(action, form, "a button");
         form.RunUserAction([&] { button.Click(); });
         break;
     }

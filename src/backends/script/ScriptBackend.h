@@ -4,9 +4,11 @@
 
 #include "backends/script/ScriptError.h"
 #include "backends/script/ScriptParser.h"
+#include "flat/FlatProgressBar.h"
 #include "forms/Backend.h"
 #include "forms/Component.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -17,14 +19,10 @@ namespace script {
 
 class ScriptBackend : public forms::Backend {
 public:
-    // What a script error does: Throw raises ScriptError out of the request (it is no
-    // rtl::Exception, so the modal loop lets it pass) and every later request raises it again;
-    // Exit writes "script error: NAME: line N: ..." to stderr and ends the process with 2.
-    enum class OnError { Throw, Exit };
-
-    // A script that does not parse fails the first request.
-    ScriptBackend(std::string_view script, std::string name, std::ostream& transcript,
-                  OnError onError = OnError::Throw);
+    // A script error raises ScriptError, its File() the script's name, out of the request (it
+    // is no rtl::Exception, so the modal loop lets it pass), and every later request raises it
+    // again. A script that does not parse fails the first request.
+    ScriptBackend(std::string_view script, std::string name, std::ostream& transcript);
     ~ScriptBackend() override;
 
     // The first script error ("line N: ..." or "end of script: ..."), empty while there is none.
@@ -44,7 +42,29 @@ public:
     // Takes ownership of the stream the transcript goes to.
     void KeepTranscriptStream(std::unique_ptr<std::ostream> stream);
 
+    // Runs each time a control of a running form draws itself at once while a handler runs (a
+    // progress bar as the run steps it), so that a test can see it between the steps.
+    void SetDrawHook(std::function<void(const forms::TControl&)> hook) {
+        drawHook_ = std::move(hook);
+    }
+
 private:
+    void Record(const ScriptError& error);
+    // Presents the running forms' progress bars: their immediate drawing goes to the draw hook.
+    class BarHook : public flat::BarPresenter {
+    public:
+        explicit BarHook(const std::function<void(const forms::TControl&)>& hook) : hook_(hook) {}
+        void DrawNow(const flat::TFlatProgressBar& bar) override {
+            if (hook_)
+                hook_(bar);
+        }
+        void Invalidate(const flat::TFlatProgressBar&) override {}
+
+    private:
+        const std::function<void(const forms::TControl&)>& hook_;
+    };
+    static void PresentBars(forms::TForm& form, flat::BarPresenter* presenter);
+
     [[noreturn]] void Fail(const ScriptError& error);
     void CheckNotFailed();
     void Write(const std::string& line);
@@ -59,17 +79,18 @@ private:
     std::string name_;
     std::ostream& transcript_;
     std::unique_ptr<std::ostream> ownedTranscript_;
-    OnError onError_;
     std::vector<Action> actions_;
     std::size_t next_ = 0;
     const forms::TForm* closedAtEnd_ = nullptr; // the form the ended script gave the close box
     std::string error_;
     std::optional<ScriptError> failure_;
+    std::function<void(const forms::TControl&)> drawHook_;
+    BarHook barHook_{drawHook_};
 };
 
 // The back end that SEISTOOLS_UI_SCRIPT asks for, transcript to SEISTOOLS_UI_TRANSCRIPT or
-// stdout, errors ending the process; nullptr when the variable is unset or empty. A script
-// or transcript file that cannot be opened ends the process with a message and 2.
+// stdout; nullptr when the variable is unset or empty. A script or transcript file that cannot
+// be opened raises ScriptError::Unusable.
 std::unique_ptr<forms::Backend> BackendFromEnvironment();
 
 } // namespace script

@@ -7,15 +7,6 @@
 
 namespace script {
 
-namespace {
-
-[[noreturn]] void Refuse(const std::string& message) {
-    std::cerr << "script error: " << message << std::endl;
-    std::exit(2);
-}
-
-} // namespace
-
 std::unique_ptr<forms::Backend> BackendFromEnvironment() {
     const char* scriptPath = std::getenv("SEISTOOLS_UI_SCRIPT");
     if (!scriptPath || !*scriptPath)
@@ -23,18 +14,17 @@ std::unique_ptr<forms::Backend> BackendFromEnvironment() {
     std::ifstream scriptFile(scriptPath, std::ios::binary);
     std::string script(std::istreambuf_iterator<char>(scriptFile), {});
     if (!scriptFile.is_open() || scriptFile.bad())
-        Refuse(std::string(scriptPath) + ": cannot read the script");
+        throw ScriptError::Unusable(scriptPath, "cannot read the script");
 
     const char* transcriptPath = std::getenv("SEISTOOLS_UI_TRANSCRIPT");
     std::unique_ptr<std::ofstream> transcriptFile;
     if (transcriptPath && *transcriptPath) {
         transcriptFile = std::make_unique<std::ofstream>(transcriptPath, std::ios::binary);
         if (!*transcriptFile)
-            Refuse(std::string(transcriptPath) + ": cannot write the transcript");
+            throw ScriptError::Unusable(transcriptPath, "cannot write the transcript");
     }
     std::ostream& transcript = transcriptFile ? *transcriptFile : std::cout;
-    auto backend = std::make_unique<ScriptBackend>(script, scriptPath, transcript,
-                                                   ScriptBackend::OnError::Exit);
+    auto backend = std::make_unique<ScriptBackend>(script, scriptPath, transcript);
     if (transcriptFile)
         backend->KeepTranscriptStream(std::move(transcriptFile));
     return backend;

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tools {
 
@@ -126,30 +130,55 @@ bool AllFinite(const float* values, int32_t n) {
     return nonFinite == 0;
 }
 
+// Whether two of the traces share a sample. Sorted by address, traces of one length overlap
+// exactly when neighbours do.
+bool SharesSamples(const float* const* traces, int32_t count, int32_t n) {
+    if (n == 0)
+        return false;
+    uintptr_t starts[BatchWidth];
+    std::transform(traces, traces + count, starts,
+                   [](const float* t) { return reinterpret_cast<uintptr_t>(t); });
+    std::sort(starts, starts + count);
+    const uintptr_t bytes = uintptr_t(n) * sizeof(float);
+    for (int32_t i = 1; i < count; ++i)
+        if (starts[i] - starts[i - 1] < bytes)
+            return true;
+    return false;
+}
+
 // Filters the traces Width at a time, each trace tested and written back as one run of memory.
 // A trace is written back only after both of its passes, and counted on the bar before the next
-// one is written.
+// one is written. A batch reads all of its traces before it writes any, so a batch whose traces
+// share samples goes one trace at a time, each reading what the one before it wrote.
 template <int32_t Width>
 void FilterAll(float* const* traces, int32_t chCount, int32_t n, const BandPassDesign& d,
                ProgressIndicator& progress, int32_t& done) {
     const size_t size = size_t(n) * Width;
     const auto traceBuf = std::make_unique_for_overwrite<float[]>(size);
     const auto fwdBuf = std::make_unique_for_overwrite<float[]>(size);
+    auto writeBack = [&](const float* filtered, float* trace) {
+        if (!AllFinite(filtered, n))
+            throw rtl::Exception(MsgFilterNotFinite);
+        std::copy_n(filtered, n, trace);
+        ++done;
+        progress.SetPosition(progress.Position() + 1);
+    };
     for (int32_t first = 0; first < chCount; first += Width) {
         float* const* batchTraces = traces + first;
         const int32_t count = std::min(Width, chCount - first);
+        if (Width > 1 && SharesSamples(batchTraces, count, n)) {
+            for (int32_t lane = 0; lane < count; ++lane) {
+                FilterBatch<1>(d, batchTraces + lane, 1, n, traceBuf.get(), fwdBuf.get());
+                writeBack(fwdBuf.get(), batchTraces[lane]);
+            }
+            continue;
+        }
         if constexpr (Width == BatchWidth)
             FilterWideBatch(d, batchTraces, count, n, traceBuf.get(), fwdBuf.get());
         else
             FilterBatch<Width>(d, batchTraces, count, n, traceBuf.get(), fwdBuf.get());
-        for (int32_t lane = 0; lane < count; ++lane) {
-            const float* filtered = fwdBuf.get() + size_t(lane) * n;
-            if (!AllFinite(filtered, n))
-                throw rtl::Exception(MsgFilterNotFinite);
-            std::copy_n(filtered, n, batchTraces[lane]);
-            ++done;
-            progress.SetPosition(progress.Position() + 1);
-        }
+        for (int32_t lane = 0; lane < count; ++lane)
+            writeBack(fwdBuf.get() + size_t(lane) * n, batchTraces[lane]);
     }
 }
 
@@ -169,7 +198,7 @@ const char* DesignRefusal(float sampleDt, float highCut, float lowCut, const Ban
         return MsgFilterBadSampleDt;
     if (!(lowCut > 0 && lowCut <= highCut && 2.0 * highCut * sampleDt < 1.0))
         return MsgFilterBadCuts;
-    if (d.Gain != 0 && !HasStablePoles(d))
+    if (d.Gain != 0 && !StaysBounded(d))
         return MsgFilterUnstable;
     return nullptr;
 }
@@ -196,16 +225,58 @@ BandPassDesign DesignBandPass(float highCut, float lowCut, float sampleDt) {
     return d;
 }
 
-// Schur-Cohn step-down: the roots of 1 + A1 z^-1 + ... + A4 z^-4 all lie strictly inside the
+namespace {
+
+// a + b as the rounded sum and its exact rounding error (Knuth's two-sum).
+std::pair<double, double> TwoSum(double a, double b) {
+    const double sum = a + b;
+    const double bRounded = sum - a;
+    const double aRounded = sum - bRounded;
+    return {sum, (a - aRounded) + (b - bRounded)};
+}
+
+// Whether doubles sum to exactly zero: the sum is kept as an expansion of non-overlapping parts
+// without rounding, which is zero only when no part is left.
+bool SumIsExactlyZero(std::initializer_list<double> terms) {
+    std::vector<double> parts;
+    for (double term : terms) {
+        std::vector<double> next;
+        double carry = term;
+        for (double part : parts) {
+            const auto [sum, error] = TwoSum(carry, part);
+            if (error != 0)
+                next.push_back(error);
+            carry = sum;
+        }
+        if (carry != 0)
+            next.push_back(carry);
+        parts = std::move(next);
+    }
+    return parts.empty();
+}
+
+// How often z0 (1 or -1) is a root of z^4 + A1 z^3 + A2 z^2 + A3 z + A4, from its Taylor
+// coefficients at z0, each summed exactly: small whole multiples of floats are exact doubles.
+int RootsAt(double z0, const BandPassDesign& d) {
+    const double a1 = d.A1, a2 = d.A2, a3 = d.A3, a4 = d.A4;
+    const double z2 = z0 * z0, z3 = z2 * z0;
+    if (!SumIsExactlyZero({z2 * z2, a1 * z3, a2 * z2, a3 * z0, a4}))
+        return 0;
+    if (!SumIsExactlyZero({4 * z3, 3 * a1 * z2, 2 * a2 * z0, a3}))
+        return 1;
+    if (!SumIsExactlyZero({6 * z2, 3 * a1 * z0, a2}))
+        return 2;
+    return 3;
+}
+
+// Schur-Cohn step-down: the roots of 1 + a[1] z^-1 + ... + a[m] z^-m all lie strictly inside the
 // unit circle exactly when every reflection coefficient has a magnitude below one. A root on the
 // circle gives a magnitude of exactly one, which long double leaves a few units of 1e-16 to either
 // side; the margin counts such a root as on the circle, far below the 1e-6 that the narrowest
-// usable bands come to. Float coefficients do put roots exactly there (z = -1 for 495 to 499 Hz
-// at 1 ms), and the rounding noise that such a mode accumulates grows along the trace.
-bool HasStablePoles(const BandPassDesign& design) {
+// usable bands come to.
+bool RootsInsideTheCircle(long double* a, int degree) {
     constexpr long double onCircle = 1e-12L;
-    long double a[5] = {1, design.A1, design.A2, design.A3, design.A4};
-    for (int m = 4; m >= 1; --m) {
+    for (int m = degree; m >= 1; --m) {
         const long double k = a[m];
         if (!(std::fabs(k) < 1 - onCircle))
             return false;
@@ -216,6 +287,29 @@ bool HasStablePoles(const BandPassDesign& design) {
         std::copy(lower, lower + m, a);
     }
     return true;
+}
+
+} // namespace
+
+// Float coefficients do put poles exactly at z = -1 (495 to 499 Hz at 1 ms) or z = 1. The
+// numerator's exact double zeros there cancel up to two such poles each, so those are divided
+// out, exactly located, before the rest is tested; a pole anywhere else on the circle is not
+// cancelled, and the rounding noise that its mode accumulates grows along the trace.
+bool StaysBounded(const BandPassDesign& design) {
+    long double a[5] = {1, design.A1, design.A2, design.A3, design.A4};
+    int degree = 4;
+    for (const double z0 : {1.0, -1.0}) {
+        const int roots = RootsAt(z0, design);
+        if (roots > 2)
+            return false;
+        for (int r = 0; r < roots; ++r) {
+            // Synthetic division by (1 - z0 z^-1); the remainder is exactly zero.
+            for (int i = 1; i < degree; ++i)
+                a[i] += z0 * a[i - 1];
+            --degree;
+        }
+    }
+    return RootsInsideTheCircle(a, degree);
 }
 
 BandPassOutcome BandPassFilter(float* const* traces, int32_t chCount, int32_t dotCount,

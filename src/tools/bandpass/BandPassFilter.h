@@ -26,9 +26,10 @@ struct BandPassDesign {
 // at the fixed steps users' earlier results depend on. Validates nothing.
 BandPassDesign DesignBandPass(float highCut, float lowCut, float sampleDt);
 
-// Whether every pole of the recursion, with the float coefficients as they are, lies strictly
-// inside the unit circle.
-bool HasStablePoles(const BandPassDesign& design);
+// Whether the recursion, with the float coefficients as they are, stays bounded: every pole lies
+// strictly inside the unit circle, but for poles at exactly z = 1 or z = -1, up to two at each,
+// which the numerator's exact double zeros there cancel.
+bool StaysBounded(const BandPassDesign& design);
 
 // The filter dialog's progress bar as the run sees it. SetPosition clamps to [0, Max()].
 class ProgressIndicator {
@@ -57,11 +58,12 @@ struct BandPassOutcome {
 
 // Filters traces[0..chCount-1], dotCount samples each, in place; equal cuts pass nothing. Inputs
 // that would read or write outside the traces, and designs that are not a bounded band-pass
-// (cuts outside 0 < lowCut <= highCut < 1 / (2 sampleDt), poles on or outside the unit circle),
+// (cuts outside 0 < lowCut <= highCut < 1 / (2 sampleDt), a recursion that does not stay bounded),
 // are refused before the bar is shown or a sample touched. An rtl::Exception raised once the bar
 // is shown (by the progress indicator, or a result that is not finite) is shown once through
 // showError and ends the run, the traces finished so far kept; other exceptions (allocation)
-// leave it to the caller.
+// leave it to the caller. Traces that share samples give the result of filtering them one after
+// the other in order.
 BandPassOutcome BandPassFilter(float* const* traces, int32_t chCount, int32_t dotCount,
                                float sampleDt, float highCut, float lowCut,
                                ProgressIndicator& progress, const ErrorDisplay& showError);

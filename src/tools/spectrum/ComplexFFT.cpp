@@ -1,6 +1,7 @@
-// The transform performs exactly the operations of its definition: every value that the steps
-// name is computed by the same operations on the same operands, in double, so the results are
-// bit-identical to a literal run of the steps, one loop per step (the tests compare the two).
+// The transform computes every value of the textbook loop nest (bit-reversed copy, twiddle
+// recurrence, the butterflies stage by stage, the polar conversion) by the same operations on
+// the same operands, in double, so its results are bit-identical to that loop nest run one loop
+// at a time (the tests compare the two).
 // Only the order of independent work differs, to suit the processor:
 //  - the bit-reversed copy does the first stage as it goes;
 //  - the twiddle recurrence is a chain of dependent operations, bound by their latency, so it

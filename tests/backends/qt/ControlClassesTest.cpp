@@ -3,6 +3,7 @@
 
 #include "backends/qt/ViewRegistry.h"
 #include "backends/script/DumpTexts.h"
+#include "flat/FlatClasses.h"
 #include "forms/ComponentClasses.h"
 #include "forms/Control.h"
 
@@ -10,6 +11,7 @@
 #include <memory>
 
 TEST(ControlClasses, EachBackEndKnowsEveryRegisteredClass) {
+    flat::RegisterFlatClasses();
     const std::vector<std::string> names = forms::ComponentClassNames();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {

@@ -1,7 +1,8 @@
-// Draws each file dialog as the Qt back end shows it, part filled in, and the boxes it opens,
-// into PNG files: docs/<Form>.png and docs/<Box>.png through scripts/screenshots.sh, else into
-// the test's working folder.
+// Draws each dialog as the Qt back end shows it, part filled in, and the boxes it opens, into
+// PNG files: docs/<Form>.png and docs/<Box>.png through scripts/screenshots.sh, else into the
+// test's working folder.
 
+#include "AfterPaint.h"
 #include "QtUi.h"
 #include "SegyFile.h"
 #include "TempDir.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace qttest;
 using namespace testsupport;
@@ -146,4 +148,32 @@ TEST_F(Screenshots, Boxes) {
     dialog.SetFileName(Demo("line1.sgy"));
     backend.RunOpenDialog(dialog);
     EXPECT_EQ(written.size(), 3u);
+}
+
+// Drawn in the middle of its run, two traces of four filtered, the bar showing half.
+TEST_F(Screenshots, BandPassFilter) {
+    std::vector<std::vector<float>> traces(4, std::vector<float>(2000, 1.0f));
+    std::vector<float*> pointers;
+    for (auto& trace : traces)
+        pointers.push_back(trace.data());
+    std::unique_ptr<AfterPaint> watch;
+    bool running = false;
+    int paints = 0;
+    const QtUi::Step grab = Grab(written);
+    auto watchTheBar = Check([&](QWidget& window) {
+        if (auto* bar = Find<QWidget>(window, "ProgressBar"))
+            watch = std::make_unique<AfterPaint>(*bar, [&](QWidget& painted) {
+                // Shown empty, then one paint per step.
+                if (running && ++paints == 3)
+                    grab.play(*painted.window());
+            });
+    });
+    auto clickOK = QtUi::Step{[&](QWidget& window) {
+        running = true;
+        Click("OK").play(window);
+    }};
+    ui.Run([&] { BandFilt(pointers.data(), 4, 2000, 0.001f); },
+           {watchTheBar, Type("EdtLowCut", "10"), Type("EdtHighCut", "60"), clickOK});
+    watch.reset();
+    EXPECT_EQ(written.size(), 1u);
 }

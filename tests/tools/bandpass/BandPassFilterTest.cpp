@@ -85,14 +85,13 @@ FilterRun Filter(TraceArray& t, float highCut, float lowCut, float sampleDt,
     return run;
 }
 
-// Both passes transcribed term by term, one trace at a time.
-std::vector<float> Reference(const std::vector<float>& x, const BandPassDesign& d) {
+// The forward pass transcribed term by term.
+std::vector<float> ForwardPass(const std::vector<float>& x, const BandPassDesign& d) {
     const int n = static_cast<int>(x.size());
     const double G = d.Gain, G2 = 2.0 * d.Gain, A1 = d.A1, A2 = d.A2, A3 = d.A3, A4 = d.A4;
-    std::vector<float> y(n), z(n);
+    std::vector<float> y(n);
     auto X = [&](int k) { return double(x[k]); };
     auto Y = [&](int k) { return double(y[k]); };
-    auto Z = [&](int k) { return double(z[k]); };
     for (int k = 0; k < n; ++k) {
         double s;
         if (k == 0)
@@ -108,6 +107,17 @@ std::vector<float> Reference(const std::vector<float>& x, const BandPassDesign& 
                 A3 * Y(k - 3) - A4 * Y(k - 4);
         y[k] = float(s);
     }
+    return y;
+}
+
+// Both passes transcribed term by term, one trace at a time.
+std::vector<float> Reference(const std::vector<float>& x, const BandPassDesign& d) {
+    const std::vector<float> y = ForwardPass(x, d);
+    const int n = static_cast<int>(x.size());
+    const double G = d.Gain, G2 = 2.0 * d.Gain, A1 = d.A1, A2 = d.A2, A3 = d.A3, A4 = d.A4;
+    std::vector<float> z(n);
+    auto Y = [&](int k) { return double(y[k]); };
+    auto Z = [&](int k) { return double(z[k]); };
     for (int k = n - 1; k >= 0; --k) {
         double s;
         if (k == n - 1)
@@ -126,8 +136,10 @@ std::vector<float> Reference(const std::vector<float>& x, const BandPassDesign& 
     return z;
 }
 
-// Largest root magnitude of z^4 + A1 z^3 + A2 z^2 + A3 z + A4, by Durand-Kerner iteration.
-long double LargestPole(const BandPassDesign& d) {
+// The largest magnitude among the roots of z^4 + A1 z^3 + A2 z^2 + A3 z + A4, found by
+// Durand-Kerner iteration, that the numerator's double zeros do not cancel: a root at z = 1 or
+// z = -1 where the polynomial is exactly zero, up to two of them at each, counts as cancelled.
+long double LargestUncancelledPole(const BandPassDesign& d) {
     using C = std::complex<long double>;
     const long double a[5] = {1, d.A1, d.A2, d.A3, d.A4};
     auto p = [&](C z) { return (((z + a[1]) * z + a[2]) * z + a[3]) * z + a[4]; };
@@ -143,8 +155,16 @@ long double LargestPole(const BandPassDesign& d) {
             roots[i] -= p(roots[i]) / q;
         }
     long double largest = 0;
-    for (const C& r : roots)
+    int cancelled[2] = {0, 0}; // at z = 1, at z = -1
+    for (const C& r : roots) {
+        const int side = r.real() > 0 ? 0 : 1;
+        const long double at = side == 0 ? 1 : -1;
+        if (std::abs(r - at) < 1e-6L && p(at) == 0.0L && cancelled[side] < 2) {
+            ++cancelled[side];
+            continue;
+        }
         largest = std::max(largest, std::abs(r));
+    }
     return largest;
 }
 
@@ -159,22 +179,83 @@ TEST(BandPassDesign, WorkedExampleBitForBit) {
         EXPECT_EQ(std::bit_cast<uint32_t>(got[i]), want[i]) << "coefficient " << i;
 }
 
-TEST(BandPassDesign, StabilityAgreesWithThePolesFoundNumerically) {
+TEST(BandPassDesign, BoundednessAgreesWithThePolesFoundNumerically) {
     struct Case {
         float high, low, dt;
-        bool stable;
+        bool bounded;
     };
     const Case cases[] = {
-        {60, 10, 0.001f, true},    {10, 5, 0.0005f, true},  {12, 10, 0.001f, true},
-        {5, 4, 0.0005f, false},    {10, 60, 0.001f, false}, {60, -10, 0.001f, false},
-        {600, 10, 0.001f, false},  {2, 1, 0.001f, false},   {0.2f, 0.1f, 0.001f, false},
-        {499, 495, 0.001f, false}, // a root at exactly z = -1
+        {60, 10, 0.001f, true},   {10, 5, 0.0005f, true},  {12, 10, 0.001f, true},
+        {5, 4, 0.0005f, false},   {10, 60, 0.001f, false}, {60, -10, 0.001f, false},
+        {600, 10, 0.001f, false}, {2, 1, 0.001f, false},   {0.2f, 0.1f, 0.001f, false},
+        {499, 495, 0.001f, true}, // a root at exactly z = -1, cancelled
     };
     for (const Case& c : cases) {
         const BandPassDesign d = tools::DesignBandPass(c.high, c.low, c.dt);
-        const long double pole = LargestPole(d);
-        EXPECT_EQ(tools::HasStablePoles(d), c.stable) << c.low << "-" << c.high << " Hz";
-        EXPECT_EQ(pole < 1 - 1e-9L, c.stable) << c.low << "-" << c.high << " Hz, pole " << pole;
+        const long double pole = LargestUncancelledPole(d);
+        EXPECT_EQ(tools::StaysBounded(d), c.bounded) << c.low << "-" << c.high << " Hz";
+        EXPECT_EQ(pole < 1 - 1e-9L, c.bounded) << c.low << "-" << c.high << " Hz, pole " << pole;
+    }
+}
+
+// Designs made by hand from their poles, z^4 + A1 z^3 + A2 z^2 + A3 z + A4: only poles at
+// exactly z = 1 or z = -1, at most two at each, are cancelled by the numerator.
+TEST(BandPassDesign, OnlyPolesAtPlusOrMinusOneAreCancelled) {
+    struct Case {
+        const char* poles;
+        float a1, a2, a3, a4;
+        bool bounded;
+    };
+    const Case cases[] = {
+        {"-1, 0, +-0.5i", 1, 0.25f, 0.25f, 0, true},
+        {"-1 twice, +-0.5i", 2, 1.25f, 0.5f, 0.25f, true},
+        {"+1, -0.5, +-0.5i", -0.5f, -0.25f, -0.125f, -0.125f, true},
+        {"+1 and -1, +-0.5i", 0, -0.75f, 0, -0.25f, true},
+        {"-1 three times, 0.5", 2.5f, 1.5f, -0.5f, -0.5f, false},
+        {"+-i on the circle, +-0.5i", 0, 1.25f, 0, 0.25f, false},
+        {"-1, 1.5 outside, +-0.5i", -0.5f, -1.25f, -0.125f, -0.375f, false},
+        {"all inside", 0, 0.5f, 0, 0.0625f, true}, // (z^2 + 0.25)^2
+    };
+    for (const Case& c : cases) {
+        const BandPassDesign d{.Gain = 1, .A1 = c.a1, .A2 = c.a2, .A3 = c.a3, .A4 = c.a4};
+        EXPECT_EQ(tools::StaysBounded(d), c.bounded) << c.poles;
+        EXPECT_EQ(LargestUncancelledPole(d) < 1 - 1e-9L, c.bounded) << c.poles;
+    }
+}
+
+// How far the float coefficients take the narrow bands from the design, one pass.
+TEST(BandPassDesign, ResponseOfTheNarrowBandsNearTheLimits) {
+    struct Case {
+        float high, low, dt;
+        double centre, atLow, atHigh; // dB, to the digits given; NAN where not checked
+        double within;
+    };
+    const Case cases[] = {
+        {10, 5, 0.0005f, 28.8, NAN, NAN, 0.05},
+        {12, 10, 0.001f, 0.79, -2.90, -3.13, 0.01},
+        {499, 495, 0.001f, -2.37, NAN, -6.66, 0.01},
+    };
+    for (const Case& c : cases) {
+        const BandPassDesign d = tools::DesignBandPass(c.high, c.low, c.dt);
+        auto dB = [&](double hz) {
+            const std::complex<long double> zi =
+                std::polar(1.0L, -2 * (long double)M_PI * hz * c.dt);
+            const auto num = (long double)d.Gain * (1.0L - 2.0L * zi * zi + zi * zi * zi * zi);
+            const auto den = 1.0L + (long double)d.A1 * zi + (long double)d.A2 * zi * zi +
+                             (long double)d.A3 * zi * zi * zi +
+                             (long double)d.A4 * zi * zi * zi * zi;
+            return double(20 * std::log10(std::abs(num / den)));
+        };
+        const double t1 = double(c.high + double(c.low)) * c.dt * M_PI;
+        const double t2 = double(c.high - double(c.low)) * c.dt * M_PI;
+        const double centre = std::acos(std::cos(t1) / std::cos(t2)) / (2 * M_PI * c.dt);
+        EXPECT_NEAR(dB(centre), c.centre, c.within) << c.low << "-" << c.high << " Hz";
+        if (!std::isnan(c.atLow)) {
+            EXPECT_NEAR(dB(c.low), c.atLow, c.within) << c.low << "-" << c.high << " Hz";
+        }
+        if (!std::isnan(c.atHigh)) {
+            EXPECT_NEAR(dB(c.high), c.atHigh, c.within) << c.low << "-" << c.high << " Hz";
+        }
     }
 }
 
@@ -193,6 +274,43 @@ TEST(BandPassFilter, MatchesTheTermByTermPassesBitForBit) {
                 EXPECT_TRUE(SameBits(t.samples[i], Reference(before.samples[i], d)))
                     << chCount << " traces of " << dotCount << ", trace " << i;
         }
+}
+
+// Trace pointers that share samples (the same trace twice, overlapping arrays) give the result
+// of filtering one trace after the other over the same memory, in batches as well.
+TEST(BandPassFilter, SharedSamplesGiveTheOneAtATimeResult) {
+    struct Case {
+        const char* what;
+        int32_t chCount, dotCount;
+        std::function<size_t(int32_t)> offset; // of trace i in the shared memory
+    };
+    const Case cases[] = {
+        {"trace 1 is trace 0", 20, 1000, [](int32_t i) { return i < 2 ? 0 : i * 1000; }},
+        {"overlapping arrays", 20, 1000, [](int32_t i) { return i * 500; }},
+        {"one trace sixteen times", 16, 300, [](int32_t) { return 0; }},
+        {"the last of a batch is the first", 32, 200,
+         [](int32_t i) { return i % 16 == 15 ? (i - 15) * 200 : i * 200; }},
+        {"one sample shared", 17, 100, [](int32_t i) { return i * 99; }},
+    };
+    const BandPassDesign d = tools::DesignBandPass(60, 10, 0.001f);
+    for (const Case& c : cases) {
+        TraceArray memory(1, c.chCount * c.dotCount + c.dotCount, 5);
+        std::vector<float> want = memory.samples[0];
+        std::vector<float*> traces;
+        for (int32_t i = 0; i < c.chCount; ++i) {
+            const size_t at = c.offset(i);
+            traces.push_back(memory.samples[0].data() + at);
+            const std::vector<float> trace(want.begin() + at, want.begin() + at + c.dotCount);
+            const std::vector<float> filtered = Reference(trace, d);
+            std::copy(filtered.begin(), filtered.end(), want.begin() + at);
+        }
+        FakeProgress progress;
+        const BandPassOutcome outcome =
+            tools::BandPassFilter(traces.data(), c.chCount, c.dotCount, 0.001f, 60, 10, progress,
+                                  [](const rtl::Exception& e) { ADD_FAILURE() << e.Message(); });
+        EXPECT_EQ(outcome.status, Status::Filtered) << c.what;
+        EXPECT_TRUE(SameBits(memory.samples[0], want)) << c.what;
+    }
 }
 
 TEST(BandPassFilter, SinesInTheMiddleOfTheTrace) {
@@ -259,7 +377,6 @@ TEST(BandPassFilter, RefusesWhatItCannotFilterAndTouchesNothing) {
         {"both cuts 0", 0, 0, 0.001f, MsgFilterBadCuts},
         {"pole outside the circle", 5, 4, 0.0005f, MsgFilterUnstable},
         {"pole outside, narrow and low", 0.2f, 0.1f, 0.001f, MsgFilterUnstable},
-        {"pole on the circle", 499, 495, 0.001f, MsgFilterUnstable},
         {"interval 0", 60, 10, 0, MsgFilterBadSampleDt},
         {"interval below 0", 60, 10, -0.001f, MsgFilterBadSampleDt},
         {"interval not a number", 60, 10, nan, MsgFilterBadSampleDt},
@@ -306,15 +423,42 @@ TEST(BandPassFilter, RefusesTraceSetsThatWouldLeaveTheArrays) {
         EXPECT_TRUE(SameBits(t.samples[i], before.samples[i]));
 }
 
-TEST(BandPassFilter, StableDesignsNearTheLimitsAreFiltered) {
-    for (auto [high, low, dt] : {std::tuple{10.0f, 5.0f, 0.0005f}, {12.0f, 10.0f, 0.001f}}) {
+// The narrow bands near the limits: 4 to 5 Hz at 0.5 ms has a pole outside the unit circle and is
+// refused; the other three stay bounded and are filtered.
+TEST(BandPassFilter, NarrowBandsNearTheLimits) {
+    {
+        const BandPassDesign d = tools::DesignBandPass(5, 4, 0.0005f);
+        std::vector<float> impulse(6001);
+        impulse[0] = 1;
+        const float grown = std::fabs(ForwardPass(impulse, d)[6000]);
+        EXPECT_GT(grown, 1e15f);
+        EXPECT_LT(grown, 1e17f);
         TraceArray t(2, 100);
         const TraceArray before = t;
         FakeProgress progress;
-        ASSERT_EQ(Filter(t, high, low, dt, progress).outcome.status, Status::Filtered);
-        const BandPassDesign d = tools::DesignBandPass(high, low, dt);
-        for (int32_t i = 0; i < 2; ++i)
-            EXPECT_TRUE(SameBits(t.samples[i], Reference(before.samples[i], d)));
+        const FilterRun run = Filter(t, 5, 4, 0.0005f, progress);
+        EXPECT_EQ(run.outcome.status, Status::Refused);
+        EXPECT_EQ(run.outcome.message, tools::MsgFilterUnstable);
+        EXPECT_TRUE(SameBits(t.samples[0], before.samples[0]));
+    }
+    struct Case {
+        float high, low, dt, peak; // the largest output sample stays below peak
+    };
+    for (const Case& c : {Case{10, 5, 0.0005f, 100}, {12, 10, 0.001f, 1}, {499, 495, 0.001f, 1}}) {
+        TraceArray t(1, 40000);
+        std::mt19937 random(3);
+        std::normal_distribution<float> noise;
+        std::generate(t.samples[0].begin(), t.samples[0].end(), [&] { return noise(random); });
+        const TraceArray before = t;
+        FakeProgress progress;
+        ASSERT_EQ(Filter(t, c.high, c.low, c.dt, progress).outcome.status, Status::Filtered)
+            << c.low << "-" << c.high << " Hz";
+        const BandPassDesign d = tools::DesignBandPass(c.high, c.low, c.dt);
+        EXPECT_TRUE(SameBits(t.samples[0], Reference(before.samples[0], d)));
+        float peak = 0;
+        for (float v : t.samples[0])
+            peak = std::max(peak, std::fabs(v));
+        EXPECT_LT(peak, c.peak) << c.low << "-" << c.high << " Hz";
     }
 }
 

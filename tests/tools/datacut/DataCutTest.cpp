@@ -34,14 +34,15 @@ protected:
 
 // The expected output: zeros, the source's binary header with the new count in Ns and NsOrig,
 // each trace header with the new Ns, and the first newNs samples.
-std::vector<uint8_t> ExpectedCut(const std::vector<uint8_t>& in, const SegySpec& spec, int newNs) {
-    const int b = spec.formatCode == 3 ? 2 : 4;
+std::vector<uint8_t> ExpectedCut(const std::vector<uint8_t>& in, const SegyLayout& layout,
+                                 int newNs) {
+    const int b = layout.formatCode == 3 ? 2 : 4;
     std::vector<uint8_t> out(3600, 0);
     std::copy(in.begin() + 3200, in.begin() + 3600, out.begin() + 3200);
     PutBe16(out, 3220, static_cast<uint16_t>(newNs));
     PutBe16(out, 3222, static_cast<uint16_t>(newNs));
-    for (int t = 0; t < spec.traces; ++t) {
-        auto at = in.begin() + TraceOffset(spec, t);
+    for (int t = 0; t < layout.traces; ++t) {
+        auto at = in.begin() + TraceOffset(layout, t);
         size_t start = out.size();
         out.insert(out.end(), at, at + 240 + newNs * b);
         PutBe16(out, start + 114, static_cast<uint16_t>(newNs));
@@ -52,8 +53,8 @@ std::vector<uint8_t> ExpectedCut(const std::vector<uint8_t>& in, const SegySpec&
 } // namespace
 
 TEST_F(DataCutDialog, WorkedExampleByteForByte) {
-    SegySpec spec{.ns = 1500, .traces = 3};
-    auto in = MakeSegy(spec);
+    SegyLayout layout{.ns = 1500, .traces = 3};
+    auto in = MakeSegy(layout);
     WriteBytes(source, in);
     ScriptRun run =
         Run("click Button1\nchoose " + Quote(source) + "\ndump EdtOldNs\n" +
@@ -64,7 +65,7 @@ TEST_F(DataCutDialog, WorkedExampleByteForByte) {
     EXPECT_EQ(run.transcript.back(), "closed 1");
     auto out = ReadBytes(output);
     EXPECT_EQ(out.size(), 3600u + 3 * 4240);
-    EXPECT_EQ(out, ExpectedCut(in, spec, 1000));
+    EXPECT_EQ(out, ExpectedCut(in, layout, 1000));
     EXPECT_EQ(ReadBytes(source), in);
 }
 
@@ -80,14 +81,14 @@ TEST_F(DataCutDialog, CountsAndFormats) {
         {1, 1000, "500", 500, 2240},   {1, 100, " \t 50\t ", 50, 440}, {1, 100, "$10", 16, 304},
     };
     for (const Case& c : cases) {
-        SegySpec spec{.formatCode = c.format, .ns = c.ns, .traces = 2};
-        auto in = MakeSegy(spec);
+        SegyLayout layout{.formatCode = c.format, .ns = c.ns, .traces = 2};
+        auto in = MakeSegy(layout);
         WriteBytes(source, in);
         ScriptRun run = Cut(c.typed, output);
         EXPECT_TRUE(run.Has("message \"数据截取完毕!\"")) << c.typed << run.Text();
         auto out = ReadBytes(output);
         EXPECT_EQ(out.size(), 3600 + 2 * c.traceBytes) << c.typed;
-        EXPECT_EQ(out, ExpectedCut(in, spec, c.newNs)) << c.typed;
+        EXPECT_EQ(out, ExpectedCut(in, layout, c.newNs)) << c.typed;
     }
 }
 
@@ -197,8 +198,8 @@ TEST_F(DataCutDialog, ShortAndNonStandardSources) {
 }
 
 TEST_F(DataCutDialog, TheHeaderIsTheOneReadAtTheBrowse) {
-    SegySpec spec{.ns = 20, .traces = 3};
-    auto in = MakeSegy(spec);
+    SegyLayout layout{.ns = 20, .traces = 3};
+    auto in = MakeSegy(layout);
     WriteBytes(source, in);
     // After the source browse the file's header changes to claim 10 samples; a typed EdtOldNs
     // says 10 too. The run still cuts 20-sample traces with the header read at the browse.
@@ -212,7 +213,7 @@ TEST_F(DataCutDialog, TheHeaderIsTheOneReadAtTheBrowse) {
                                       WriteBytes(source, changed);
                               });
     EXPECT_TRUE(run.Has("message \"数据截取完毕!\"")) << run.Text();
-    EXPECT_EQ(ReadBytes(output), ExpectedCut(in, spec, 20));
+    EXPECT_EQ(ReadBytes(output), ExpectedCut(in, layout, 20));
 }
 
 TEST_F(DataCutDialog, FrameRules) {

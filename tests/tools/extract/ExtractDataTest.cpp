@@ -22,7 +22,7 @@ int32_t TraceFfid(int32_t t) {
     return 1000 + t;
 }
 
-SegySpec Spec(int16_t tracesPerRecord, int32_t traces, uint16_t ns = 1000, int16_t format = 1) {
+SegyLayout Layout(int16_t tracesPerRecord, int32_t traces, uint16_t ns = 1000, int16_t format = 1) {
     return {.formatCode = format,
             .ns = ns,
             .tracesPerRecord = tracesPerRecord,
@@ -77,7 +77,7 @@ struct Range {
 };
 
 // Zeros, the source's binary header with the new traces per record, then the ranges' traces.
-std::vector<uint8_t> Expected(const std::vector<uint8_t>& in, const SegySpec& spec,
+std::vector<uint8_t> Expected(const std::vector<uint8_t>& in, const SegyLayout& layout,
                               int tracesPerShot, int16_t tracesPerRecord,
                               const std::vector<Range>& ranges) {
     std::vector<uint8_t> out(3600, 0);
@@ -85,8 +85,8 @@ std::vector<uint8_t> Expected(const std::vector<uint8_t>& in, const SegySpec& sp
     PutBe16(out, 3212, static_cast<uint16_t>(tracesPerRecord));
     for (const Range& r : ranges)
         for (int t = r.first; t <= r.last; ++t) {
-            auto at = in.begin() + TraceOffset(spec, r.shot * tracesPerShot + t - 1);
-            out.insert(out.end(), at, at + TraceLength(spec));
+            auto at = in.begin() + TraceOffset(layout, r.shot * tracesPerShot + t - 1);
+            out.insert(out.end(), at, at + TraceLength(layout));
         }
     return out;
 }
@@ -106,8 +106,8 @@ protected:
     ScriptRun Extract(const std::string& ranges) {
         return Run(Browse("Button1", source) + Browse("Button2", output) + ranges + "click OK\n");
     }
-    std::vector<uint8_t> Source(const SegySpec& spec) {
-        std::vector<uint8_t> in = MakeSegy(spec);
+    std::vector<uint8_t> Source(const SegyLayout& layout) {
+        std::vector<uint8_t> in = MakeSegy(layout);
         WriteBytes(source, in);
         return in;
     }
@@ -116,7 +116,7 @@ protected:
 } // namespace
 
 TEST_F(ExtractDialog, FreshDialogAndTheWorkedExample) {
-    Source(Spec(24, 480));
+    Source(Layout(24, 480));
     ASSERT_EQ(std::filesystem::file_size(source), 2038800u);
     ScriptRun run = Run("dump FrmDataExtract\ndump GridTrace\n" + Browse("Button1", source) +
                         "dump GridTrace\nclick Cancel\n");
@@ -131,18 +131,18 @@ TEST_F(ExtractDialog, FreshDialogAndTheWorkedExample) {
 TEST_F(ExtractDialog, LoadsOfOtherLayouts) {
     struct Case {
         const char* name;
-        SegySpec spec;
+        SegyLayout layout;
         int shots, tracesPerShot, rows;
         const char* message; // nullptr: none
     } cases[] = {
-        {"format 3: 2-byte samples", Spec(24, 480, 1000, 3), 20, 24, 21, nullptr},
-        {"500 traces", Spec(24, 500), 0, 24, 30, "这个数据不是一个规则炮集!"},
-        {"3600 bytes", Spec(24, 0), 0, 24, 1, nullptr},
-        {"negative traces per shot", Spec(-24, 480), 0, 24, 1, nullptr},
+        {"format 3: 2-byte samples", Layout(24, 480, 1000, 3), 20, 24, 21, nullptr},
+        {"500 traces", Layout(24, 500), 0, 24, 30, "这个数据不是一个规则炮集!"},
+        {"3600 bytes", Layout(24, 0), 0, 24, 1, nullptr},
+        {"negative traces per shot", Layout(-24, 480), 0, 24, 1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Source(c.spec);
+        Source(c.layout);
         ScriptRun run = Run(Browse("Button1", source) + "dump GridTrace\n");
         EXPECT_TRUE(run.Has(GridDump(Table(c.shots, c.tracesPerShot, c.rows)))) << run.Text();
         if (c.message)
@@ -150,13 +150,13 @@ TEST_F(ExtractDialog, LoadsOfOtherLayouts) {
         else
             EXPECT_EQ(run.transcript.size(), 4u) << run.Text(); // show, choose, dump, closed
     }
-    ASSERT_EQ(MakeSegy(Spec(24, 480, 1000, 3)).size(), 1078800u);
+    ASSERT_EQ(MakeSegy(Layout(24, 480, 1000, 3)).size(), 1078800u);
 }
 
 TEST_F(ExtractDialog, ANegativeShotNumberShowsItsSign) {
-    SegySpec spec = Spec(2, 4, 10);
-    spec.ffid = [](int32_t t) { return t < 2 ? -7 : 2147483647; };
-    Source(spec);
+    SegyLayout layout = Layout(2, 4, 10);
+    layout.ffid = [](int32_t t) { return t < 2 ? -7 : 2147483647; };
+    Source(layout);
     ScriptRun run = Run(Browse("Button1", source) + "dump GridTrace\n");
     EXPECT_TRUE(run.Has(GridDump({Headings, {"1", "-7", "", ""}, {"2", "2147483647", "", ""}})))
         << run.Text();
@@ -164,7 +164,7 @@ TEST_F(ExtractDialog, ANegativeShotNumberShowsItsSign) {
 
 // With no traces per record in the header the input box asks, before the size test.
 TEST_F(ExtractDialog, TheInputBoxForTracesPerShot) {
-    Source(Spec(0, 480));
+    Source(Layout(0, 480));
     const std::string ask = "input \"提示\" \"输入每炮的道数\"";
     ScriptRun run = Run(Browse("Button1", source) + "answer \"24\"\ndump GridTrace\n");
     EXPECT_TRUE(run.Has(ask + " -> \"24\"")) << run.Text();
@@ -182,7 +182,7 @@ TEST_F(ExtractDialog, TheInputBoxForTracesPerShot) {
     EXPECT_TRUE(run.Has(GridDump(Table(20, 24, 21)))) << run.Text();
 
     // A source that then fails the size test still asks first.
-    std::vector<uint8_t> odd = MakeSegy(Spec(0, 3));
+    std::vector<uint8_t> odd = MakeSegy(Layout(0, 3));
     odd.push_back(0);
     WriteBytes(source, odd);
     run = Run(Browse("Button1", source) + "answer \"3\"\n");
@@ -192,8 +192,8 @@ TEST_F(ExtractDialog, TheInputBoxForTracesPerShot) {
 
 TEST_F(ExtractDialog, TypedRangesStayWithTheirRowsAcrossLoads) {
     const std::string twenty = dir.File("twenty.sgy"), ten = dir.File("ten.sgy");
-    WriteBytes(twenty, MakeSegy(Spec(24, 480, 10)));
-    WriteBytes(ten, MakeSegy(Spec(24, 240, 10)));
+    WriteBytes(twenty, MakeSegy(Layout(24, 480, 10)));
+    WriteBytes(ten, MakeSegy(Layout(24, 240, 10)));
     std::map<int, std::pair<std::string, std::string>> typed;
     std::string script = Browse("Button1", twenty);
     for (int r = 1; r <= 20; ++r) {
@@ -209,21 +209,21 @@ TEST_F(ExtractDialog, TypedRangesStayWithTheirRowsAcrossLoads) {
 
 // Rows 3 and 4 filled: four traces per record from row 3, and ten traces copied from row 4.
 TEST_F(ExtractDialog, TheRowsThreeAndFourExampleByteForByte) {
-    const SegySpec spec = Spec(24, 480);
-    const std::vector<uint8_t> in = Source(spec);
+    const SegyLayout layout = Layout(24, 480);
+    const std::vector<uint8_t> in = Source(layout);
     ScriptRun run = Extract(TypeRange(3, "2", "5") + TypeRange(4, "1", "10"));
     EXPECT_TRUE(run.Has("message \"数据抽取完毕!\"")) << run.Text();
     EXPECT_EQ(run.transcript.back(), "closed 1");
     const std::vector<uint8_t> out = ReadBytes(output);
     EXPECT_EQ(out.size(), 3600u + 14 * 4240);
     EXPECT_EQ(Be16(out, 3212), 4);
-    EXPECT_EQ(out, Expected(in, spec, 24, 4, {{2, 2, 5}, {3, 1, 10}}));
+    EXPECT_EQ(out, Expected(in, layout, 24, 4, {{2, 2, 5}, {3, 1, 10}}));
     EXPECT_EQ(ReadBytes(source), in);
 }
 
 TEST_F(ExtractDialog, WhatTheTypedTextsSelect) {
-    const SegySpec spec = Spec(4, 12, 10); // three shots of four traces
-    const std::vector<uint8_t> in = Source(spec);
+    const SegyLayout layout = Layout(4, 12, 10); // three shots of four traces
+    const std::vector<uint8_t> in = Source(layout);
     struct Case {
         const char* name;
         std::string ranges;
@@ -250,15 +250,15 @@ TEST_F(ExtractDialog, WhatTheTypedTextsSelect) {
         SCOPED_TRACE(c.name);
         ScriptRun run = Extract(c.ranges);
         EXPECT_TRUE(run.Has("message \"数据抽取完毕!\"")) << run.Text();
-        EXPECT_EQ(ReadBytes(output), Expected(in, spec, 4, c.tracesPerRecord, c.copied));
+        EXPECT_EQ(ReadBytes(output), Expected(in, layout, 4, c.tracesPerRecord, c.copied));
     }
 }
 
 // A text that does not convert ends the run where it is converted: the first filled row's
 // last text first (for the count), then row by row the first text before the last.
 TEST_F(ExtractDialog, ConversionErrorsAndWhatTheyLeave) {
-    const SegySpec spec = Spec(4, 12, 10);
-    const std::vector<uint8_t> in = Source(spec);
+    const SegyLayout layout = Layout(4, 12, 10);
+    const std::vector<uint8_t> in = Source(layout);
     WriteBytes(output, std::vector<uint8_t>(50, 1));
     struct Case {
         const char* name;
@@ -269,10 +269,10 @@ TEST_F(ExtractDialog, ConversionErrorsAndWhatTheyLeave) {
         {"both texts of the first filled row", TypeRange(2, "x", "y"), "'y'", {}},
         {"a trailing blank, converted for the count", TypeRange(1, "1", "7 "), "'7 '", {}},
         {"only blanks, in a later row", TypeRange(1, "1", "2") + TypeRange(2, "  ", "3"), "'  '",
-         Expected(in, spec, 4, 2, {{0, 1, 2}})},
+         Expected(in, layout, 4, 2, {{0, 1, 2}})},
         {"both texts of a later row",
          TypeRange(1, "1", "2") + TypeRange(2, "3", "3") + TypeRange(3, "x", "y"), "'x'",
-         Expected(in, spec, 4, 2, {{0, 1, 2}, {1, 3, 3}})},
+         Expected(in, layout, 4, 2, {{0, 1, 2}, {1, 3, 3}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,8 +288,8 @@ TEST_F(ExtractDialog, ConversionErrorsAndWhatTheyLeave) {
 // A trace number outside its shot ends the run at its row, as a conversion error would: the
 // output holds the rows above.
 TEST_F(ExtractDialog, TraceNumbersOutsideTheShotAreRefusedAtTheirRow) {
-    const SegySpec spec = Spec(4, 12, 10);
-    const std::vector<uint8_t> in = Source(spec);
+    const SegyLayout layout = Layout(4, 12, 10);
+    const std::vector<uint8_t> in = Source(layout);
     for (const auto& [first, last] :
          std::vector<std::pair<std::string, std::string>>{{"0", "2"},
                                                           {"1", "5"},
@@ -303,7 +303,7 @@ TEST_F(ExtractDialog, TraceNumbersOutsideTheShotAreRefusedAtTheirRow) {
         EXPECT_TRUE(run.Has("message \"第2行的道号必须在1到4之间,抽取已在此行停止!\""))
             << run.Text();
         EXPECT_FALSE(run.Has("message \"数据抽取完毕!\""));
-        EXPECT_EQ(ReadBytes(output), Expected(in, spec, 4, 2, {{0, 1, 2}}));
+        EXPECT_EQ(ReadBytes(output), Expected(in, layout, 4, 2, {{0, 1, 2}}));
     }
 }
 
@@ -311,8 +311,8 @@ TEST_F(ExtractDialog, TraceNumbersOutsideTheShotAreRefusedAtTheirRow) {
 // refuses before it creates anything.
 TEST_F(ExtractDialog, ARunAfterAFailedLoadIsRefused) {
     const std::string good = dir.File("good.sgy");
-    WriteBytes(good, MakeSegy(Spec(4, 12, 10)));
-    std::vector<uint8_t> odd = MakeSegy(Spec(4, 12, 10));
+    WriteBytes(good, MakeSegy(Layout(4, 12, 10)));
+    std::vector<uint8_t> odd = MakeSegy(Layout(4, 12, 10));
     odd.push_back(0);
     struct Case {
         const char* name;
@@ -320,9 +320,9 @@ TEST_F(ExtractDialog, ARunAfterAFailedLoadIsRefused) {
         std::string answer;
     } cases[] = {
         {"not standard", odd, ""},
-        {"not regular", MakeSegy(Spec(5, 12, 10)), ""},
-        {"a conversion error in the input box", MakeSegy(Spec(0, 12, 10)), "answer \"x\"\n"},
-        {"a zero answer", MakeSegy(Spec(0, 12, 10)), "answer \"0\"\n"},
+        {"not regular", MakeSegy(Layout(5, 12, 10)), ""},
+        {"a conversion error in the input box", MakeSegy(Layout(0, 12, 10)), "answer \"x\"\n"},
+        {"a zero answer", MakeSegy(Layout(0, 12, 10)), "answer \"0\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,7 +339,7 @@ TEST_F(ExtractDialog, ARunAfterAFailedLoadIsRefused) {
                             Browse("Button2", output) + TypeRange(1, "1", "2") + "click OK\n",
                         [&](int dialog) {
                             if (dialog == 2)
-                                WriteBytes(source, MakeSegy(Spec(4, 12, 10)));
+                                WriteBytes(source, MakeSegy(Layout(4, 12, 10)));
                         });
     EXPECT_TRUE(run.Has("message \"源文件打不开!\"")) << run.Text();
     EXPECT_TRUE(run.Has("message \"源文件未成功读入或已改变,请重新选择源文件!\"")) << run.Text();
@@ -350,7 +350,7 @@ TEST_F(ExtractDialog, ARunAfterAFailedLoadIsRefused) {
 // positive traces per shot it lists no shot and extracts nothing; with a negative one it would
 // make shots out of nothing, and is refused.
 TEST_F(ExtractDialog, ASourceShorterThanItsHeaders) {
-    std::vector<uint8_t> in = MakeSegy(Spec(1, 0, 0));
+    std::vector<uint8_t> in = MakeSegy(Layout(1, 0, 0));
     in.resize(3360); // 3600 less one 240-byte trace: a trace count of -1
     WriteBytes(source, in);
     ScriptRun run = Run(Browse("Button1", source) + "dump GridTrace\n" + Browse("Button2", output) +
@@ -360,7 +360,7 @@ TEST_F(ExtractDialog, ASourceShorterThanItsHeaders) {
     EXPECT_TRUE(run.Has("message \"数据抽取完毕!\"")) << run.Text();
     EXPECT_EQ(ReadBytes(output).size(), 3600u);
 
-    in = MakeSegy(Spec(-1, 0, 0));
+    in = MakeSegy(Layout(-1, 0, 0));
     in.resize(3360);
     WriteBytes(source, in);
     run = Run(Browse("Button1", source) + "dump GridTrace\n" + Browse("Button2", output) +
@@ -371,7 +371,7 @@ TEST_F(ExtractDialog, ASourceShorterThanItsHeaders) {
 }
 
 TEST_F(ExtractDialog, FilesThatCannotBeUsed) {
-    const std::vector<uint8_t> in = Source(Spec(4, 12, 10));
+    const std::vector<uint8_t> in = Source(Layout(4, 12, 10));
     // OK before any browse.
     ScriptRun run = Run(TypeRange(1, "1", "2") + "click OK\n");
     EXPECT_TRUE(run.Has("message \"源文件打不开!\"")) << run.Text();
@@ -388,8 +388,8 @@ TEST_F(ExtractDialog, FilesThatCannotBeUsed) {
 }
 
 TEST_F(ExtractDialog, AnExistingOutputIsReplacedAfterTheWarning) {
-    const SegySpec spec = Spec(4, 12, 10);
-    const std::vector<uint8_t> in = Source(spec);
+    const SegyLayout layout = Layout(4, 12, 10);
+    const std::vector<uint8_t> in = Source(layout);
     WriteBytes(output, std::vector<uint8_t>(100000, 9));
     std::filesystem::create_directory(dir.File("folder.sgy"));
     ScriptRun run = Run(Browse("Button1", source) + Browse("Button2", dir.File("folder.dat")) +
@@ -402,14 +402,14 @@ TEST_F(ExtractDialog, AnExistingOutputIsReplacedAfterTheWarning) {
         << run.Text();
     EXPECT_TRUE(run.Has("dump EdtOutputFile " + Quote(dir.File("out.dat")))) << run.Text();
     EXPECT_TRUE(run.Has("message \"数据抽取完毕!\"")) << run.Text();
-    EXPECT_EQ(ReadBytes(output), Expected(in, spec, 4, 1, {{1, 1, 1}}));
+    EXPECT_EQ(ReadBytes(output), Expected(in, layout, 4, 1, {{1, 1, 1}}));
 }
 
 // A sparse source larger than 4 GiB whose shot records cross the 4 GiB mark.
 TEST_F(ExtractDialog, ASourceBeyondFourGigabytes) {
-    const SegySpec spec = Spec(1000, 0); // traces of 4240 bytes, 1000 per shot
-    const int64_t shots = 1020, length = TraceLength(spec);
-    std::vector<uint8_t> head = MakeSegy(spec);
+    const SegyLayout layout = Layout(1000, 0); // traces of 4240 bytes, 1000 per shot
+    const int64_t shots = 1020, length = TraceLength(layout);
+    std::vector<uint8_t> head = MakeSegy(layout);
     WriteBytes(source, head);
     int fd = ::open(source.c_str(), O_WRONLY);
     ASSERT_EQ(::ftruncate(fd, 3600 + shots * 1000 * length), 0);

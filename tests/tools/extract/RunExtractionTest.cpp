@@ -31,12 +31,12 @@ ShotCell Cells(std::map<int32_t, std::pair<std::string, std::string>> rows) {
     };
 }
 
-testsupport::SegySpec Spec(uint16_t ns, int16_t tracesPerRecord, int32_t traces) {
-    testsupport::SegySpec spec;
-    spec.ns = ns;
-    spec.tracesPerRecord = tracesPerRecord;
-    spec.traces = traces;
-    return spec;
+testsupport::SegyLayout Layout(uint16_t ns, int16_t tracesPerRecord, int32_t traces) {
+    testsupport::SegyLayout layout;
+    layout.ns = ns;
+    layout.tracesPerRecord = tracesPerRecord;
+    layout.traces = traces;
+    return layout;
 }
 
 ShotTable Load(const std::string& path) {
@@ -129,26 +129,26 @@ TEST_F(ExtractFiles, SourcesBeyondFourGigabytes) {
 }
 
 TEST_F(ExtractFiles, ASourceChangedSinceItsLoadIsRefusedBeforeTheOutputIsMade) {
-    testsupport::SegySpec spec = Spec(10, 4, 8);
-    WriteBytes(source, testsupport::MakeSegy(spec));
+    testsupport::SegyLayout layout = Layout(10, 4, 8);
+    WriteBytes(source, testsupport::MakeSegy(layout));
     ShotTable table = Load(source);
     ASSERT_EQ(table.outcome, ShotTableOutcome::Loaded);
-    spec.traces = 12;
-    WriteBytes(source, testsupport::MakeSegy(spec));
+    layout.traces = 12;
+    WriteBytes(source, testsupport::MakeSegy(layout));
     EXPECT_EQ(RunExtraction(source, output, table.geometry, Cells({{1, {"1", "4"}}})).outcome,
               FileRunOutcome::SourceNotLoaded);
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 TEST_F(ExtractFiles, ASourceThatShrinksDuringTheRunEndsItAndTheOutputIsRemoved) {
-    testsupport::SegySpec spec = Spec(1000, 24, 480);
-    const std::vector<uint8_t> bytes = testsupport::MakeSegy(spec);
+    testsupport::SegyLayout layout = Layout(1000, 24, 480);
+    const std::vector<uint8_t> bytes = testsupport::MakeSegy(layout);
     WriteBytes(source, bytes);
     ShotTable table = Load(source);
     ASSERT_EQ(table.outcome, ShotTableOutcome::Loaded);
     ShotCell cells = [&](int32_t column, int32_t row) -> std::string {
         if (row == 20 && column == FirstTraceColumn) {
-            EXPECT_EQ(::truncate(source.c_str(), testsupport::TraceOffset(spec, 24)), 0);
+            EXPECT_EQ(::truncate(source.c_str(), testsupport::TraceOffset(layout, 24)), 0);
         }
         return row == 1 || row == 20 ? (column == FirstTraceColumn ? "1" : "2") : "";
     };
@@ -158,7 +158,7 @@ TEST_F(ExtractFiles, ASourceThatShrinksDuringTheRunEndsItAndTheOutputIsRemoved) 
 }
 
 TEST_F(ExtractFiles, AnOutputThatCannotBeWrittenIsRemoved) {
-    WriteBytes(source, testsupport::MakeSegy(Spec(1000, 24, 480)));
+    WriteBytes(source, testsupport::MakeSegy(Layout(1000, 24, 480)));
     ShotTable table = Load(source);
     ASSERT_EQ(table.outcome, ShotTableOutcome::Loaded);
     rlimit old{};

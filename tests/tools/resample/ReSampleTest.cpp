@@ -30,18 +30,18 @@ protected:
 
 // The expected output: zeros, the source's binary header with the new interval and count in
 // all four fields, each trace header with the new Dt and Ns, and every factor-th sample.
-std::vector<uint8_t> ExpectedResample(const std::vector<uint8_t>& in, const SegySpec& spec,
+std::vector<uint8_t> ExpectedResample(const std::vector<uint8_t>& in, const SegyLayout& layout,
                                       int newDt, int factor) {
-    const int b = spec.formatCode == 3 ? 2 : 4;
-    const int newNs = spec.ns / factor;
+    const int b = layout.formatCode == 3 ? 2 : 4;
+    const int newNs = layout.ns / factor;
     std::vector<uint8_t> out(3600, 0);
     std::copy(in.begin() + 3200, in.begin() + 3600, out.begin() + 3200);
     for (int offset : {3216, 3218})
         PutBe16(out, offset, static_cast<uint16_t>(newDt));
     for (int offset : {3220, 3222})
         PutBe16(out, offset, static_cast<uint16_t>(newNs));
-    for (int t = 0; t < spec.traces; ++t) {
-        auto at = in.begin() + TraceOffset(spec, t);
+    for (int t = 0; t < layout.traces; ++t) {
+        auto at = in.begin() + TraceOffset(layout, t);
         size_t start = out.size();
         out.insert(out.end(), at, at + 240);
         PutBe16(out, start + 114, static_cast<uint16_t>(newNs));
@@ -71,8 +71,8 @@ TEST_F(ReSampleDialog, DecimatesAndRewritesTheHeaders) {
         {1, 3, 1000, "5000", 5000, 5, 240}, // a factor above Ns keeps no sample
     };
     for (const Case& c : cases) {
-        SegySpec spec{.formatCode = c.format, .ns = c.ns, .dt = c.dt, .traces = 3};
-        auto in = MakeSegy(spec);
+        SegyLayout layout{.formatCode = c.format, .ns = c.ns, .dt = c.dt, .traces = 3};
+        auto in = MakeSegy(layout);
         WriteBytes(source, in);
         ScriptRun run = Resample(c.typed, output);
         EXPECT_TRUE(run.Has("dump EdtOldDt \"" + std::to_string(c.dt) + "\"")) << run.Text();
@@ -80,7 +80,7 @@ TEST_F(ReSampleDialog, DecimatesAndRewritesTheHeaders) {
         EXPECT_EQ(run.transcript.back(), "closed 1");
         auto out = ReadBytes(output);
         EXPECT_EQ(out.size(), 3600 + 3 * c.traceBytes) << c.typed;
-        EXPECT_EQ(out, ExpectedResample(in, spec, c.newDt, c.factor)) << c.typed;
+        EXPECT_EQ(out, ExpectedResample(in, layout, c.newDt, c.factor)) << c.typed;
         EXPECT_EQ(ReadBytes(source), in);
     }
 }

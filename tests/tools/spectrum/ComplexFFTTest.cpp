@@ -13,8 +13,8 @@ using tools::ComplexFFT;
 
 namespace {
 
-// The steps of the transform written out literally, one loop per step, for the bit-for-bit
-// comparison with the tuned routine.
+// The textbook loop nest of the transform, one loop at a time, for the bit-for-bit comparison
+// with the tuned routine.
 void ReferenceFFT(double* XRe, double* XIm, int32_t N, int32_t Bits, double* YRe, double* YIm,
                   int32_t Inverse, int32_t Polar) {
     for (int32_t i = 0; i < N; ++i) {
@@ -320,9 +320,9 @@ TEST(ComplexFFT, ForwardThenInverseReturnsTheInput) {
     }
 }
 
-// The tuned routine against the literal steps: every bit of all four arrays, for every length,
+// The tuned routine against the textbook loop nest: every bit of all four arrays, for every length,
 // both directions, both outputs, on random data and on inputs with exact zeros and cancellations.
-TEST(ComplexFFT, BitIdenticalToTheLiteralSteps) {
+TEST(ComplexFFT, BitIdenticalToTheTextbookLoopNest) {
     for (int32_t bits = 1; bits <= 17; ++bits) {
         const int32_t n = int32_t{1} << bits;
         std::vector<Call> inputs = {RandomCall(n, bits), RandomCall(n, 50 + bits, true),
