@@ -11,6 +11,7 @@ namespace forms {
 
 class TForm;
 class TOpenDialog;
+class TSavePictureDialog;
 
 class Backend {
 public:
@@ -34,6 +35,8 @@ public:
     virtual void ShowError(const std::string& caption, const std::string& text) = 0;
     // The confirmed file name as the user gave it, or nothing when cancelled.
     virtual std::optional<std::string> RunOpenDialog(TOpenDialog& dialog) = 0;
+    // The same for the dialog that picks a picture file to write.
+    virtual std::optional<std::string> RunSavePictureDialog(TSavePictureDialog& dialog) = 0;
     // The edited text, or nothing when cancelled.
     virtual std::optional<std::string> RunInputBox(const std::string& caption,
                                                    const std::string& prompt,

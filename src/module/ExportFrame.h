@@ -5,6 +5,7 @@
 // leaving how it ended for the host to ask (LastCallStatus).
 
 #include "backends/script/ScriptError.h"
+#include "chart/ChartClasses.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 
@@ -28,6 +29,7 @@ template <class Dialog, class... Args> void RunToolDialog(Args&&... args) noexce
     CallStatus status = CallStatus::Ran;
     try {
         ChooseBackend();
+        chart::RegisterChartClasses();
         auto dialog =
             forms::CreateForm<Dialog>(forms::Application().MainForm(), std::forward<Args>(args)...);
         dialog->ShowModal();

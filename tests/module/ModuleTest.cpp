@@ -6,6 +6,7 @@
 #include "tools/bandpass/BandPassFilter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +20,9 @@
 
 namespace {
 
-// The names of the module's dynamic symbols that it defines itself.
+// The names of the module's dynamic symbols that it defines itself and that others can bind
+// to. A local one (nm's lower-case types but the unique and weak ones) is no export: the
+// linker leaves one in the table in unoptimised builds, where the version script made it local.
 std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
     std::set<std::string> names;
     std::string command = "nm -D --defined-only " + path;
@@ -28,7 +31,12 @@ std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
     while (pipe && std::fgets(line, sizeof line, pipe)) {
         std::string text(line);
         text.erase(text.find_last_not_of("\n") + 1);
-        names.insert(text.substr(text.find_last_of(' ') + 1));
+        const size_t nameAt = text.find_last_of(' ');
+        const char type = nameAt >= 1 ? text[nameAt - 1] : '?';
+        if (std::islower(static_cast<unsigned char>(type)) && type != 'u' && type != 'v' &&
+            type != 'w')
+            continue;
+        names.insert(text.substr(nameAt + 1));
     }
     if (pipe)
         ::pclose(pipe);

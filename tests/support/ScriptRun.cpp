@@ -44,6 +44,11 @@ public:
             hook_(dialogs_++);
         return inner_->RunOpenDialog(dialog);
     }
+    std::optional<std::string> RunSavePictureDialog(forms::TSavePictureDialog& dialog) override {
+        if (hook_)
+            hook_(dialogs_++);
+        return inner_->RunSavePictureDialog(dialog);
+    }
     std::optional<std::string> RunInputBox(const std::string& caption, const std::string& prompt,
                                            const std::string& value) override {
         return inner_->RunInputBox(caption, prompt, value);

@@ -79,7 +79,9 @@ int QtUi::AnswerBox(QDialog& box) {
         auto* name = files->findChild<QLineEdit*>("fileNameEdit");
         const QString shown =
             name && !name->text().isEmpty() ? files->directory().filePath(name->text()) : QString();
-        boxes.push_back("open " + Utf8(files->nameFilters().join(';')) + " | " + Utf8(shown));
+        const bool save = files->acceptMode() == QFileDialog::AcceptSave;
+        boxes.push_back((save ? "save " : "open ") + Utf8(files->nameFilters().join(';')) + " | " +
+                        Utf8(shown));
         const BoxAnswer* answer = NextAnswer(boxes.back(), BoxAnswer::Choose);
         if (!answer)
             return QDialog::Rejected;
