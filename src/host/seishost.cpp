@@ -50,17 +50,15 @@ bool Set(const char* variable) {
 // Why the dialog's window cannot be shown here, asked before the module is loaded: Qt would end
 // the process on a display it cannot reach, and a window drawn offscreen waits for a user who
 // can never see it.
-std::optional<std::string> DisplayRefusal() {
-    if (Set("SEISTOOLS_UI_SCRIPT"))
-        return std::nullopt;
+std::optional<std::string> DisplayRefusal(const rtl::WindowSystemCheck& windowSystem) {
     const std::string advice = "; set DISPLAY to a running X server, or run the dialog from a "
                                "script with --script FILE";
     const std::string platform = rtl::QtPlatformToUse();
     if (rtl::PlatformShowsNoWindow(platform))
         return "QT_QPA_PLATFORM=" + platform +
                " shows no window that anyone could answer; unset it" + advice;
-    if (std::optional<std::string> problem = rtl::WindowSystemProblem())
-        return *problem + advice;
+    if (windowSystem.Problem())
+        return *windowSystem.Problem() + advice;
     return std::nullopt;
 }
 
@@ -129,9 +127,15 @@ int main(int argc, char** argv) {
         }
         ::setenv("SEISTOOLS_UI_SCRIPT", script.c_str(), 1);
     }
-    if (std::optional<std::string> refusal = DisplayRefusal()) {
-        std::fprintf(stderr, "seishost: %s\n", refusal->c_str());
-        return 1;
+    // Without a script the window system is looked at first, and the look's connection held
+    // until seishost ends, so that the X server does not reset before the module connects.
+    std::optional<rtl::WindowSystemCheck> windowSystem;
+    if (!Set("SEISTOOLS_UI_SCRIPT")) {
+        windowSystem.emplace();
+        if (std::optional<std::string> refusal = DisplayRefusal(*windowSystem)) {
+            std::fprintf(stderr, "seishost: %s\n", refusal->c_str());
+            return 1;
+        }
     }
     NameRuntimeFolder();
 

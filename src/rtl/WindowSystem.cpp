@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <xcb/xcb.h>
 
 namespace rtl {
@@ -20,19 +22,20 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// Connects to the X server as Qt's xcb platform will, authority included.
-std::optional<std::string> XServerProblem() {
-    const std::string display = Variable("DISPLAY");
-    if (display.empty())
-        return "no display to open the dialog on: DISPLAY is not set";
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (error == 0)
-        return std::nullopt;
-    if (error == XCB_CONN_CLOSED_PARSE_ERR)
-        return "DISPLAY=" + display + " names no X display";
-    return "no X server answers at DISPLAY=" + display;
+// An X server with no client left resets, and refuses connections for that moment: a check
+// that has just let go of its own connection, or another program's last one, meets that. So a
+// refused connection is tried again for half a second before the server counts as not there.
+xcb_connection_t* ConnectToX(int& error) {
+    for (int attempt = 0;; ++attempt) {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        error = xcb_connection_has_error(connection);
+        if (error == 0)
+            return connection;
+        xcb_disconnect(connection);
+        if (error != XCB_CONN_ERROR || attempt == 10)
+            return nullptr;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 } // namespace
@@ -52,10 +55,26 @@ bool PlatformShowsNoWindow(const std::string& platform) {
     return platform == "offscreen" || platform == "minimal";
 }
 
-std::optional<std::string> WindowSystemProblem() {
-    if (QtPlatformToUse() == "xcb")
-        return XServerProblem();
-    return std::nullopt;
+WindowSystemCheck::WindowSystemCheck() {
+    if (QtPlatformToUse() != "xcb")
+        return;
+    // Connects as Qt's xcb platform will, the authority included.
+    const std::string display = Variable("DISPLAY");
+    if (display.empty()) {
+        problem_ = "no display to open the dialog on: DISPLAY is not set";
+        return;
+    }
+    int error = 0;
+    connection_ = ConnectToX(error);
+    if (error == XCB_CONN_CLOSED_PARSE_ERR)
+        problem_ = "DISPLAY=" + display + " names no X display";
+    else if (!connection_)
+        problem_ = "no X server answers at DISPLAY=" + display;
+}
+
+WindowSystemCheck::~WindowSystemCheck() {
+    if (connection_)
+        xcb_disconnect(static_cast<xcb_connection_t*>(connection_));
 }
 
 } // namespace rtl

@@ -15,9 +15,24 @@ std::string QtPlatformToUse();
 // never seen, so nobody can answer it.
 bool PlatformShowsNoWindow(const std::string& platform);
 
-// Why the platform Qt will use cannot show a window, or nothing when it can (or when only Qt
-// can tell). For X: DISPLAY is unset, names no display, or no X server accepts a connection
-// there.
-std::optional<std::string> WindowSystemProblem();
+// A look at the window system that Qt will use. For X it connects to the server that DISPLAY
+// names and keeps the connection for its lifetime: an X server resets when its last client
+// goes, and for that moment refuses the next one, which would be Qt's. Hold the check until Qt
+// has connected.
+class WindowSystemCheck {
+public:
+    WindowSystemCheck();
+    ~WindowSystemCheck();
+    WindowSystemCheck(const WindowSystemCheck&) = delete;
+    WindowSystemCheck& operator=(const WindowSystemCheck&) = delete;
+
+    // Why no window can be shown there, or nothing when one can (or when only Qt can tell): for
+    // X, DISPLAY is unset, names no display, or no X server accepts a connection there.
+    const std::optional<std::string>& Problem() const { return problem_; }
+
+private:
+    void* connection_ = nullptr; // the X connection, while held
+    std::optional<std::string> problem_;
+};
 
 } // namespace rtl

@@ -33,6 +33,12 @@ void InstallStandardTexts() {
     delete translator;
 }
 
+// Without a window system to connect to, QApplication would end the whole host process.
+void ThrowOnProblem(const rtl::WindowSystemCheck& check) {
+    if (check.Problem())
+        throw std::runtime_error(*check.Problem() + "; set DISPLAY, or QT_QPA_PLATFORM=offscreen");
+}
+
 void RemoveStandardTexts() {
     if (!standardTexts)
         return;
@@ -49,14 +55,16 @@ void CheckCanShowWindows() {
             throw std::runtime_error("the host's Qt application cannot show widgets");
         return;
     }
-    // Without a window system to connect to, QApplication would end the whole host process.
-    if (std::optional<std::string> problem = rtl::WindowSystemProblem())
-        throw std::runtime_error(*problem + "; set DISPLAY, or QT_QPA_PLATFORM=offscreen");
+    ThrowOnProblem(rtl::WindowSystemCheck());
 }
 
 ApplicationUse::ApplicationUse() {
-    CheckCanShowWindows();
-    if (!QCoreApplication::instance()) {
+    if (QCoreApplication::instance()) {
+        CheckCanShowWindows();
+    } else {
+        // Held until Qt has connected, so that the server does not reset in between.
+        const rtl::WindowSystemCheck check;
+        ThrowOnProblem(check);
         // QApplication keeps references to both for its lifetime.
         static int argc = 1;
         static char name[] = "seistools";
