@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main job: builds the module and its stand-in host, writes a demo SEG-Y file into demo/,
 # and runs the sample cut on it through `seishost cut`: in its real window where there is a
-# display, else from scripts/demo-cut.script, printing the transcript and what the output holds.
+# display, else from scripts/demo-cut.script, printing the script, its transcript and what the
+# output holds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -11,19 +12,28 @@ host="$PWD/build/release/seishost"
 mkdir -p demo
 python3 scripts/demo_segy.py write demo/line1.sgy
 
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] &&
+  [[ "${QT_QPA_PLATFORM:-}" != offscreen* && "${QT_QPA_PLATFORM:-}" != minimal* ]]; then
   echo
-  echo "The sample-cut dialog opens. Browse (浏览) to demo/line1.sgy as the source, choose an"
-  echo "output name, type the samples to keep, press 确认; close the window to end."
+  echo "The sample-cut dialog (FrmDataCut) opens, its file dialog in demo/:"
+  echo "  1. 浏览 beside 源数据文件名: choose line1.sgy; 原始采样点数 shows its 1500 samples."
+  echo "  2. 浏览 beside 输出数据文件名: type a new name, say line1-cut (written as line1-cut.sgy)."
+  echo "  3. Type the samples to keep under 截取的采样点数, say 500, and press 确认."
+  echo "The tool says 数据截取完毕! (data cut finished); after its 确定 the dialog closes by itself."
+  echo "取消 or the window's close box ends it without a cut."
   (cd demo && "$host" cut)
   for file in demo/*.sgy; do
     [ "$file" = demo/line1.sgy ] || python3 scripts/demo_segy.py show "$file"
   done
 else
   echo
-  echo "No display: playing scripts/demo-cut.script through seishost --script."
-  echo "--- transcript"
+  echo "No display: the dialog runs from scripts/demo-cut.script through seishost --script."
+  echo "--- what the user does (the script)"
+  cat scripts/demo-cut.script
+  echo "--- what the dialog did (the transcript: one line per event)"
+  echo "# show: the dialog opens; choose: a file dialog answered; dump: a control's text;"
+  echo "# message: the tool's message box; closed 1: the dialog closed with OK's result"
   "$host" --script scripts/demo-cut.script cut
-  echo "--- output"
+  echo "--- what the output holds"
   python3 scripts/demo_segy.py show demo/line1-cut.sgy
 fi

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-wqy-microhei
+  qt6-base-dev libgl-dev libxcb1-dev fonts-wqy-microhei qt6-translations-l10n
   xvfb xauth xdotool
   libfftw3-dev python3 python3-numpy python3-scipy
   locales

@@ -25,6 +25,11 @@ public:
     virtual void WaitUserAction(TForm& form) = 0;
     virtual void EndModal(TForm& form) = 0;
 
+    // Shows every running form's controls as they stand now, so that a box that a handler opens
+    // stands over an up-to-date form. It takes no user action and runs no handler. A back end
+    // that draws nothing has nothing to show.
+    virtual void PresentForms() {}
+
     virtual void ShowMessageBox(const std::string& caption, const std::string& text) = 0;
     // text already carries the error display's full stop.
     virtual void ShowError(const std::string& caption, const std::string& text) = 0;
@@ -45,5 +50,8 @@ void SetBackendFactory(std::function<std::unique_ptr<Backend>()> factory);
 // The installed back end, made by the factory if need be. Throws std::logic_error when there
 // is neither.
 Backend& CurrentBackend();
+// The installed back end once it has presented the running forms: what every box and file
+// dialog is shown through.
+Backend& BackendForBox();
 
 } // namespace forms

@@ -41,7 +41,7 @@ std::vector<FileFilter> TOpenDialog::FilterEntries() const {
 }
 
 std::optional<std::string> TOpenDialog::Ask() {
-    return CurrentBackend().RunOpenDialog(*this);
+    return BackendForBox().RunOpenDialog(*this);
 }
 
 bool TOpenDialog::Execute() {

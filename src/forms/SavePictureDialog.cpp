@@ -16,7 +16,7 @@ TSavePictureDialog::TSavePictureDialog(TComponent* owner) : TOpenDialog(owner) {
 }
 
 std::optional<std::string> TSavePictureDialog::Ask() {
-    return CurrentBackend().RunSavePictureDialog(*this);
+    return BackendForBox().RunSavePictureDialog(*this);
 }
 
 } // namespace forms

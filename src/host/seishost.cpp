@@ -1,11 +1,16 @@
 // seishost: the stand-in host program. Loads the module, calls one of its tools and returns.
 
+#include "rtl/WindowSystem.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
+#include <optional>
+#include <pwd.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -22,21 +27,60 @@ constexpr ToolWord FileTools[] = {
     {"cut", "DataCut"},
 };
 
+void PrintUsage(std::FILE* to) {
+    std::fprintf(to, "usage: seishost [--module PATH] [--script FILE] TOOL\n"
+                     "  TOOL: extract | resample | cut\n"
+                     "  --module PATH  the module to load (default: seistools.so beside seishost)\n"
+                     "  --script FILE  play FILE through the scripted user interface instead of\n"
+                     "                 opening the dialog's window\n"
+                     "  -h, --help     print this and exit\n");
+}
+
 int Usage(const char* why) {
-    std::fprintf(stderr,
-                 "seishost: %s\n"
-                 "usage: seishost [--module PATH] [--script FILE] TOOL\n"
-                 "  TOOL: extract | resample | cut\n"
-                 "  --module PATH  the module to load (default: seistools.so beside seishost)\n"
-                 "  --script FILE  play FILE through the scripted user interface instead of\n"
-                 "                 opening the dialog's window\n",
-                 why);
+    std::fprintf(stderr, "seishost: %s\n", why);
+    PrintUsage(stderr);
     return 2;
 }
 
 bool Set(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
+}
+
+// Why the dialog's window cannot be shown here, asked before the module is loaded: Qt would end
+// the process on a display it cannot reach, and a window drawn offscreen waits for a user who
+// can never see it.
+std::optional<std::string> DisplayRefusal(const rtl::WindowSystemCheck& windowSystem) {
+    const std::string advice = "; set DISPLAY to a running X server, or run the dialog from a "
+                               "script with --script FILE";
+    const std::string platform = rtl::QtPlatformToUse();
+    if (rtl::PlatformShowsNoWindow(platform))
+        return "QT_QPA_PLATFORM=" + platform +
+               " shows no window that anyone could answer; unset it" + advice;
+    if (windowSystem.Problem())
+        return *windowSystem.Problem() + advice;
+    return std::nullopt;
+}
+
+// Qt wants a runtime folder of the user's own and warns on every run when XDG_RUNTIME_DIR does
+// not name one, then takes TMPDIR/runtime-USER. seishost names that same folder for it, made
+// private to the user if need be, so the run is as Qt would make it, without the warning. A
+// folder of that name that is not the user's own private one is left to Qt's warning.
+void NameRuntimeFolder() {
+    if (Set("XDG_RUNTIME_DIR"))
+        return;
+    const passwd* user = ::getpwuid(::getuid());
+    if (!user)
+        return;
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("runtime-" + std::string(user->pw_name)))
+            .string();
+    ::mkdir(folder.c_str(), 0700);
+    struct stat made {};
+    if (::lstat(folder.c_str(), &made) != 0 || !S_ISDIR(made.st_mode) ||
+        made.st_uid != ::getuid() || (made.st_mode & 0777) != 0700)
+        return;
+    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
 }
 
 std::string ModuleBesideProgram() {
@@ -51,6 +95,10 @@ int main(int argc, char** argv) {
     std::string module, script, tool;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage(stdout);
+            return 0;
+        }
         if (arg == "--module" || arg == "--script") {
             if (i + 1 >= argc)
                 return Usage(("missing value after " + std::string(arg)).c_str());
@@ -79,12 +127,17 @@ int main(int argc, char** argv) {
         }
         ::setenv("SEISTOOLS_UI_SCRIPT", script.c_str(), 1);
     }
-    if (!Set("SEISTOOLS_UI_SCRIPT") && !Set("QT_QPA_PLATFORM") && !Set("DISPLAY") &&
-        !Set("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "seishost: no display to open the dialog on; set DISPLAY, or run "
-                             "the dialog from a script with --script FILE\n");
-        return 1;
+    // Without a script the window system is looked at first, and the look's connection held
+    // until seishost ends, so that the X server does not reset before the module connects.
+    std::optional<rtl::WindowSystemCheck> windowSystem;
+    if (!Set("SEISTOOLS_UI_SCRIPT")) {
+        windowSystem.emplace();
+        if (std::optional<std::string> refusal = DisplayRefusal(*windowSystem)) {
+            std::fprintf(stderr, "seishost: %s\n", refusal->c_str());
+            return 1;
+        }
     }
+    NameRuntimeFolder();
 
     if (module.empty())
         module = ModuleBesideProgram();

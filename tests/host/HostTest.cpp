@@ -18,9 +18,11 @@ struct Result {
     std::string output; // stdout and stderr together
 };
 
-Result RunHost(const std::string& arguments) {
-    std::string command = std::string("env -u SEISTOOLS_UI_SCRIPT -u SEISTOOLS_UI_TRANSCRIPT ") +
-                          SEISHOST_PATH + " " + arguments + " 2>&1 </dev/null";
+// environment: further "NAME=VALUE" and "-u NAME" words for env. A host that waits for input
+// that cannot come is ended after 30 seconds (status 124).
+Result RunHost(const std::string& arguments, const std::string& environment = "") {
+    std::string command = "env -u SEISTOOLS_UI_SCRIPT -u SEISTOOLS_UI_TRANSCRIPT " + environment +
+                          " timeout 30 " + SEISHOST_PATH + " " + arguments + " 2>&1 </dev/null";
     Result result{-1, {}};
     std::FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[4096];
@@ -90,4 +92,46 @@ TEST(Host, BadArgumentsAreRefused) {
         EXPECT_NE(result.output.find("seishost: "), std::string::npos)
             << arguments << result.output;
     }
+}
+
+TEST(Host, HelpPrintsTheUsage) {
+    for (const char* arguments : {"--help", "-h", "cut --help"}) {
+        Result result = RunHost(arguments);
+        EXPECT_EQ(result.status, 0) << arguments;
+        EXPECT_TRUE(
+            result.output.starts_with("usage: seishost [--module PATH] [--script FILE] TOOL"))
+            << arguments << result.output;
+    }
+}
+
+TEST(Host, NoWindowThatCouldBeAnsweredIsRefusedBeforeQtStarts) {
+    const std::string noPlatform = "-u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u WAYLAND_DISPLAY ";
+    struct Case {
+        std::string environment;
+        const char* says;
+    } cases[] = {
+        {noPlatform + "-u DISPLAY", "no display to open the dialog on: DISPLAY is not set"},
+        {noPlatform + "DISPLAY=:31415", "no X server answers at DISPLAY=:31415"},
+        {noPlatform + "DISPLAY=not-a-display", "DISPLAY=not-a-display names no X display"},
+        // Qt would take X here and find no display.
+        {"-u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u DISPLAY WAYLAND_DISPLAY=wayland-0",
+         "no display to open the dialog on: DISPLAY is not set"},
+        // A window drawn in memory waits for a user who never sees it.
+        {"QT_QPA_PLATFORM=offscreen", "QT_QPA_PLATFORM=offscreen shows no window"},
+        {"QT_QPA_PLATFORM=minimal\\;xcb DISPLAY=:31415", "QT_QPA_PLATFORM=minimal shows no window"},
+    };
+    for (const Case& c : cases) {
+        Result result = RunHost("cut", c.environment);
+        EXPECT_EQ(result.status, 1) << c.environment << "\n" << result.output;
+        EXPECT_NE(result.output.find(std::string("seishost: ") + c.says), std::string::npos)
+            << c.environment << "\n"
+            << result.output;
+        EXPECT_NE(result.output.find("--script FILE"), std::string::npos) << result.output;
+    }
+    // A script needs no display.
+    TempDir dir;
+    std::ofstream(dir.File("close.script")) << "close\n";
+    EXPECT_EQ(RunHost("--script " + dir.File("close.script") + " cut", "QT_QPA_PLATFORM=offscreen")
+                  .status,
+              0);
 }

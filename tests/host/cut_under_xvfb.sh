@@ -38,9 +38,18 @@ python3 "$demo" write "$work/in.sgy" >/dev/null
 (cd "$work" && exec "$host" cut) >"$work/host.log" 2>&1 &
 pid=$!
 
-# The visible window of that name, if there is one.
+# The visible window of that name, if there is one. Names are compared as the window gives them
+# in UTF-8 (_NET_WM_NAME): xdotool's search matches the older WM_NAME, which does not hold a
+# Chinese caption in a process whose locale is C.
 visible() {
-  timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true
+  local id
+  for id in $(timeout 5 xdotool search --onlyvisible --name . 2>/dev/null); do
+    if [ "$(timeout 5 xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 0
 }
 # Waits, at most $2 seconds, until a window of that name shows or (with "gone") none does.
 await() {
@@ -94,20 +103,21 @@ return_until_gone() {
   done
   fail "window $2 stays up"
 }
-# Types a name into the file dialog's name field and confirms it.
+# Types a name into the file dialog's name field and confirms it. The dialog speaks Chinese, as
+# the module does: its caption is 打开 (open).
 answer_open() {
   local box
-  box=$(window Open)
+  box=$(window 打开)
   activate "$box"
   timeout 5 xdotool key ctrl+a
   timeout 10 xdotool type --delay 5 "$1"
-  return_until_gone "$box" Open
+  return_until_gone "$box" 打开
 }
 
 form=$(window FrmDataCut)
-click_until "$form" Open 296 48 41 21 # Button1
+click_until "$form" 打开 296 48 41 21 # Button1
 answer_open in.sgy
-click_until "$form" Open 296 72 41 21 # Button2
+click_until "$form" 打开 296 72 41 21 # Button2
 answer_open out.sgy
 activate "$form"
 # Twice, in case the first is eaten; a second click on the empty edit changes nothing.

@@ -74,6 +74,24 @@ TEST(Module, LoadsWithNullFormVariablesAndAnEntryThatAlwaysSucceeds) {
     ::dlclose(module);
 }
 
+TEST(Module, AnUnreachableDisplayIsReportedAndTheCallReturns) {
+    // Qt would end the host on a display it cannot reach.
+    ::unsetenv("QT_QPA_PLATFORM");
+    ::unsetenv("SEISTOOLS_UI_SCRIPT");
+    ::unsetenv("XDG_SESSION_TYPE");
+    ::setenv("DISPLAY", ":31415", 1);
+    void* module = ::dlopen(SEISTOOLS_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_TRUE(module) << ::dlerror();
+    auto dataCut = reinterpret_cast<void (*)()>(::dlsym(module, "DataCut"));
+    ASSERT_TRUE(dataCut);
+    ::testing::internal::CaptureStderr();
+    dataCut();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("seistools: no X server answers at DISPLAY=:31415"), std::string::npos)
+        << said;
+    ::dlclose(module);
+}
+
 // The host's call as it comes through the loaded module: the arguments in the export's order,
 // the user's side from the script that the environment names.
 TEST(Module, BandFiltFiltersTheHostsTracesInPlace) {

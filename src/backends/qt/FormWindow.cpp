@@ -3,6 +3,7 @@
 #include "backends/qt/QtApplication.h"
 #include "backends/qt/UiFont.h"
 #include "backends/qt/ViewRegistry.h"
+#include "backends/qt/WindowIcon.h"
 #include "forms/Form.h"
 
 #include <QCloseEvent>
@@ -49,6 +50,7 @@ Qt::WindowFlags Frame(const forms::TForm& form) {
 FormWindow::FormWindow(forms::TForm& form)
     : QWidget(nullptr, Frame(form)), form_(form), actions_(form) {
     setObjectName(QString::fromStdString(form.Name()));
+    setWindowIcon(ModuleWindowIcon());
     setFont(FormFont(form.Font()));
     setWindowModality(Qt::ApplicationModal);
     AddViews(form, *this);
@@ -56,7 +58,11 @@ FormWindow::FormWindow(forms::TForm& form)
         setTabOrder(&views_[i - 1]->Widget(), &views_[i]->Widget());
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+    // Hidden while the action queue still stands: a cell editor that is open hands in its text
+    // as it loses the focus, and that action goes with the run's other late ones.
+    hide();
+}
 
 void FormWindow::AddViews(const forms::TControl& holder, QWidget& widget) {
     std::vector<forms::TControl*> controls = holder.Controls();

@@ -56,6 +56,13 @@ void QtBackend::EndModal(forms::TForm& form) {
                   [&form](const auto& running) { return &running->window.Form() == &form; });
 }
 
+void QtBackend::PresentForms() {
+    // The widgets take the controls' state now; the box's own loop then paints them, and the
+    // form's windows are blocked by then, so no other handler runs.
+    for (const auto& running : running_)
+        running->window.Refresh();
+}
+
 void QtBackend::ShowMessageBox(const std::string& caption, const std::string& text) {
     ApplicationUse application;
     QMessageBox box;

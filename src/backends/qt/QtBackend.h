@@ -37,6 +37,7 @@ public:
     void BeginModal(forms::TForm& form) override;
     void WaitUserAction(forms::TForm& form) override;
     void EndModal(forms::TForm& form) override;
+    void PresentForms() override;
     void ShowMessageBox(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
     std::optional<std::string> RunOpenDialog(forms::TOpenDialog& dialog) override;

@@ -64,6 +64,7 @@ private:
     size_t next_ = 0;
     bool gaveUp_ = false;
     BoxAnswer current_{};
+    bool deadlineStarted_ = false;
 };
 
 void ReportMissing(QWidget& window, const char* name);

@@ -8,8 +8,10 @@
 #include "module/Exports.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest/QTest>
@@ -68,6 +70,7 @@ TEST(QtWindows, EachDialogShowsAsItsDescriptionSays) {
             EXPECT_EQ(window.size(), QSize(form.ClientWidth(), form.ClientHeight()));
             EXPECT_EQ(window.minimumSize() == window.maximumSize(), dialog.fixedSize);
             EXPECT_TRUE(window.isModal());
+            EXPECT_FALSE(window.windowIcon().isNull());
             const Qt::WindowFlags flags = window.windowFlags();
             EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
             EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), dialog.minMaxBoxes);
@@ -134,4 +137,93 @@ TEST(QtWindows, WhatTheUserDoesWhileAHandlerRunsWaitsAndEndsWithTheForm) {
     // The browse never ran: no open-file dialog came, OK's result closed the form.
     ASSERT_EQ(ui.boxes.size(), 1u) << ui.Boxes();
     EXPECT_TRUE(ui.boxes[0].starts_with("message ")) << ui.Boxes();
+}
+
+namespace {
+
+// The form's window under the box that is up.
+QWidget* FormUnderBox(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    ADD_FAILURE() << "no window " << name << " under the box";
+    return nullptr;
+}
+
+// What an edit of the form shows while a box is up.
+struct Shown {
+    const char* edit;
+    std::string text;
+};
+
+} // namespace
+
+TEST(QtWindows, EveryBoxStandsOverTheFormAsTheHandlerLeftIt) {
+    TempDir dir;
+    const std::string good = dir.File("good.sgy");
+    const std::string missing = dir.File("missing.sgy");
+    const std::string unknownShots = dir.File("unknown-shots.sgy");
+    const std::string existing = dir.File("existing.sgy");
+    WriteBytes(good, MakeSegy({.ns = 10, .tracesPerRecord = 2, .traces = 4}));
+    WriteBytes(unknownShots, MakeSegy({.ns = 10, .tracesPerRecord = 0, .traces = 5}));
+    WriteBytes(existing, {});
+    struct Case {
+        const char* form;
+        void (*exportCall)();
+        std::vector<std::string> choices; // file dialogs' answers; "answer:" for the input box
+        std::vector<QtUi::Step> steps;
+        std::vector<Shown> atEachBox; // the boxes other than file dialogs, in order
+    } cases[] = {
+        // The failed load names the new source, not the one loaded before.
+        {"FrmDataCut",
+         DataCut,
+         {good, missing},
+         {Click("Button1"), Click("Button1"), Click("Cancel")},
+         {{"EdtSourceFile", missing}}},
+        // The input box and the irregular-gather message that follows it.
+        {"FrmDataExtract",
+         ExtractData,
+         {unknownShots, "answer:2"},
+         {Click("Button1"), Click("Cancel")},
+         {{"EdtSourceFile", unknownShots}, {"EdtSourceFile", unknownShots}}},
+        // The existence warning.
+        {"FrmDataExtract",
+         ExtractData,
+         {existing},
+         {Click("Button2"), Click("Cancel")},
+         {{"EdtOutputFile", existing}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form + std::string(" ") + c.choices.back());
+        QtUi ui;
+        for (const std::string& choice : c.choices) {
+            if (choice.starts_with("answer:"))
+                ui.Answer(choice.substr(7));
+            else
+                ui.Choose(choice);
+        }
+        size_t box = 0;
+        ui.beforeAnswer = [&](QDialog& dialog) {
+            if (qobject_cast<QFileDialog*>(&dialog))
+                return;
+            ASSERT_LT(box, c.atEachBox.size()) << ui.Boxes();
+            const Shown& shown = c.atEachBox[box++];
+            QWidget* form = FormUnderBox(c.form);
+            ASSERT_TRUE(form);
+            auto* edit = Find<QLineEdit>(*form, shown.edit);
+            ASSERT_TRUE(edit);
+            EXPECT_EQ(edit->text().toStdString(), shown.text) << shown.edit;
+            // What the window draws under the box is the edit as it now stands.
+            QLineEdit drawn(QString::fromStdString(shown.text));
+            drawn.setFont(edit->font());
+            drawn.resize(edit->size());
+            drawn.setCursorPosition(edit->cursorPosition());
+            auto pixels = [](QWidget& widget) {
+                return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            EXPECT_EQ(pixels(*edit), pixels(drawn)) << shown.edit;
+        };
+        ui.Run(c.exportCall, c.steps);
+        EXPECT_EQ(box, c.atEachBox.size()) << ui.Boxes();
+    }
 }
