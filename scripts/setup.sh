@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests, the benchmarks and the GUI need.
+# Installs every Debian package that the build, the tests, the benchmarks and the GUI need, and
+# generates the comma-decimal locale that the conversion tests run under.
 # Quick when they are all there already: apt is asked only for what is missing.
 set -euo pipefail
 

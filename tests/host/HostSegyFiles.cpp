@@ -11,9 +11,9 @@ std::vector<uint8_t> SegyWithSamples(int16_t formatCode, int32_t bytesPerSample,
                                      const std::vector<std::vector<uint8_t>>& traceSamples) {
     const auto ns = static_cast<uint16_t>(traceSamples.at(0).size() / bytesPerSample);
     const testsupport::SegyLayout layout{.formatCode = formatCode,
-                                     .ns = ns,
-                                     .dt = dt,
-                                     .traces = static_cast<int32_t>(traceSamples.size())};
+                                         .ns = ns,
+                                         .dt = dt,
+                                         .traces = static_cast<int32_t>(traceSamples.size())};
     const std::vector<uint8_t> patterned = testsupport::MakeSegy(layout);
     std::vector<uint8_t> bytes(patterned.begin(), patterned.begin() + 3600);
     for (size_t t = 0; t < traceSamples.size(); ++t) {

@@ -3,6 +3,8 @@
 #include "QtUi.h"
 #include "SegyFile.h"
 #include "TempDir.h"
+#include "backends/qt/FormWindow.h"
+#include "forms/Forms.h"
 #include "module/Exports.h"
 
 #include <QApplication>
@@ -18,75 +20,64 @@ using namespace testsupport;
 
 namespace {
 
-struct Bounds {
-    const char* control;
-    QRect rect;
-};
-
 struct Presentation {
     const char* name;
     void (*exportCall)();
     const char* caption;
-    QSize client;
-    bool centred; // else at its designed place, 529, 245
+    bool centred; // else at the place its description gives
     bool fixedSize;
     bool minMaxBoxes;
-    std::vector<Bounds> controls;
 };
+
+// Every control of the form has a widget of its name at the control's bounds.
+void ExpectControlsAtTheirBounds(QWidget& window, const forms::TForm& form) {
+    int controls = 0;
+    for (const forms::TComponent* component : form.Components()) {
+        const auto* control = dynamic_cast<const forms::TControl*>(component);
+        if (!control)
+            continue;
+        ++controls;
+        const QWidget* widget = Find<QWidget>(window, control->Name().c_str());
+        if (!widget)
+            continue;
+        EXPECT_EQ(widget->geometry(),
+                  QRect(control->Left(), control->Top(), control->Width(), control->Height()))
+            << control->Name();
+        EXPECT_EQ(widget->isVisibleTo(&window), control->Visible()) << control->Name();
+    }
+    EXPECT_GT(controls, 0);
+}
 
 } // namespace
 
 TEST(QtWindows, EachDialogShowsAsItsDescriptionSays) {
     const Presentation dialogs[] = {
-        {"FrmDataCut",
-         DataCut,
-         "FrmDataCut",
-         {391, 245},
-         false,
-         false,
-         true,
-         {{"Label1", {64, 52, 89, 13}},
-          {"EdtNewNs", {176, 120, 121, 21}},
-          {"Button2", {296, 72, 41, 21}},
-          {"Help", {288, 168, 75, 25}}}},
-        {"FrmReSample",
-         ReSample,
-         "数据重新采样",
-         {408, 261},
-         true,
-         false,
-         true,
-         {{"Label4", {64, 124, 97, 13}}, {"EdtOldDt", {176, 96, 121, 21}}}},
-        {"FrmDataExtract",
-         ExtractData,
-         "数据抽取",
-         {383, 456},
-         true,
-         true,
-         false,
-         {{"GridTrace", {40, 80, 283, 281}},
-          {"Button1", {272, 24, 33, 21}},
-          {"Cancel", {144, 384, 75, 25}}}},
+        {"FrmDataCut", DataCut, "FrmDataCut", false, false, true},
+        {"FrmReSample", ReSample, "数据重新采样", true, false, true},
+        {"FrmDataExtract", ExtractData, "数据抽取", true, true, false},
     };
     for (const Presentation& dialog : dialogs) {
         SCOPED_TRACE(dialog.name);
         QtUi ui;
         auto shown = Check([&dialog](QWidget& window) {
+            auto* formWindow = dynamic_cast<qtbackend::FormWindow*>(&window);
+            ASSERT_TRUE(formWindow);
+            const forms::TForm& form = formWindow->Form();
             EXPECT_EQ(window.objectName(), dialog.name);
             EXPECT_EQ(window.windowTitle(), QString::fromUtf8(dialog.caption));
-            EXPECT_EQ(window.size(), dialog.client);
+            EXPECT_EQ(window.size(), QSize(form.ClientWidth(), form.ClientHeight()));
             EXPECT_EQ(window.minimumSize() == window.maximumSize(), dialog.fixedSize);
             EXPECT_TRUE(window.isModal());
             const Qt::WindowFlags flags = window.windowFlags();
             EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
             EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), dialog.minMaxBoxes);
             EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), dialog.minMaxBoxes);
-            // The frame's place: the allowance of 8 by 27 pixels belongs to the outer size.
+            // The frame's place: the form's outer size holds the frame.
             const QRect screen = QGuiApplication::primaryScreen()->geometry();
-            const QSize outer = dialog.client + QSize(8, 27);
+            const QSize outer(form.Width(), form.Height());
             const QPoint place = dialog.centred ? QPoint((screen.width() - outer.width()) / 2,
                                                          (screen.height() - outer.height()) / 2)
-                                                : QPoint(529, 245);
+                                                : QPoint(form.Left(), form.Top());
             EXPECT_EQ(window.frameGeometry().topLeft(), place);
             // The Chinese captions draw in a font that has their glyphs.
             const QFontInfo font(window.font());
@@ -96,11 +87,7 @@ TEST(QtWindows, EachDialogShowsAsItsDescriptionSays) {
             ASSERT_TRUE(label);
             for (QChar c : label->text())
                 EXPECT_TRUE(QFontMetrics(label->font()).inFont(c)) << int(c.unicode());
-            for (const Bounds& control : dialog.controls) {
-                if (auto* widget = Find<QWidget>(window, control.control)) {
-                    EXPECT_EQ(widget->geometry(), control.rect) << control.control;
-                }
-            }
+            ExpectControlsAtTheirBounds(window, form);
             auto* ok = Find<QPushButton>(window, "OK");
             ASSERT_TRUE(ok);
             EXPECT_EQ(ok->text(), "确认");

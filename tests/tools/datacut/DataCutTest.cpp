@@ -2,6 +2,7 @@
 
 #include "ScriptRun.h"
 #include "SegyFile.h"
+#include "SourceEndsDuringRun.h"
 #include "TempDir.h"
 #include "module/Exports.h"
 #include "rtl/FileHandles.h"
@@ -235,4 +236,9 @@ TEST_F(DataCutDialog, AWriteThatFailsIsReportedAndTheShortOutputRemoved) {
     EXPECT_TRUE(run.Has("message \"输出数据写入失败,输出文件已删除!\"")) << run.Text();
     EXPECT_FALSE(run.Has("message \"数据截取完毕!\""));
     EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(DataCutDialog, ASourceThatEndsDuringTheRunLeavesNoOutput) {
+    ExpectSourceEndingDuringRunLeavesNoOutput(
+        source, output, [&] { return Cut("500", output); }, "数据截取完毕!");
 }

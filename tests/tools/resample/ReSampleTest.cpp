@@ -2,6 +2,7 @@
 
 #include "ScriptRun.h"
 #include "SegyFile.h"
+#include "SourceEndsDuringRun.h"
 #include "TempDir.h"
 #include "module/Exports.h"
 
@@ -139,4 +140,9 @@ TEST_F(ReSampleDialog, FilesThatDoNotServe) {
     run = Resample("2000", output);
     EXPECT_TRUE(run.Has("message \"该文件不是一个标准SEGY数据!\"")) << run.Text();
     EXPECT_EQ(std::filesystem::file_size(output), 0u);
+}
+
+TEST_F(ReSampleDialog, ASourceThatEndsDuringTheRunLeavesNoOutput) {
+    ExpectSourceEndingDuringRunLeavesNoOutput(
+        source, output, [&] { return Resample("4000", output); }, "数据重采样完毕!");
 }
