@@ -660,7 +660,8 @@ namespace {
 
 // In a child with 1.5 GiB of address space to spare, the four arrays of 2^27 doubles (4 GiB)
 // cannot be had: FunFFT says so and shows no dialog.
-[[noreturn]] void FunFFTWithoutMemory() {
+// The sanitizer build, which skips the test, leaves it unused.
+[[noreturn, maybe_unused]] void FunFFTWithoutMemory() {
     FILE* statm = std::fopen("/proc/self/statm", "r");
     long pages = 0;
     if (statm == nullptr || std::fscanf(statm, "%ld", &pages) != 1)
