@@ -1,7 +1,10 @@
 // seishost: the stand-in host program. Loads the module, calls one of its tools and returns.
 
+#include "host/HostFileError.h"
+#include "host/HostTraces.h"
 #include "rtl/WindowSystem.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -27,9 +30,12 @@ constexpr ToolWord FileTools[] = {
     {"cut", "DataCut"},
 };
 
+// The spectrum takes every trace of one SEG-Y file, which the host keeps until the call returns.
+constexpr ToolWord SpectrumTool = {"fft", "FunFFT"};
+
 void PrintUsage(std::FILE* to) {
     std::fprintf(to, "usage: seishost [--module PATH] [--script FILE] TOOL\n"
-                     "  TOOL: extract | resample | cut\n"
+                     "  TOOL: extract | resample | cut | fft FILE.sgy\n"
                      "  --module PATH  the module to load (default: seistools.so beside seishost)\n"
                      "  --script FILE  play FILE through the scripted user interface instead of\n"
                      "                 opening the dialog's window\n"
@@ -92,7 +98,7 @@ std::string ModuleBesideProgram() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string module, script, tool;
+    std::string module, script, tool, file;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -107,6 +113,8 @@ int main(int argc, char** argv) {
             return Usage(("unknown option " + std::string(arg)).c_str());
         } else if (tool.empty()) {
             tool = arg;
+        } else if (tool == SpectrumTool.word && file.empty()) {
+            file = arg;
         } else {
             return Usage(("unexpected argument " + std::string(arg)).c_str());
         }
@@ -117,6 +125,11 @@ int main(int argc, char** argv) {
     for (const ToolWord& t : FileTools)
         if (t.word == tool)
             found = &t;
+    if (tool == SpectrumTool.word) {
+        if (file.empty())
+            return Usage("fft needs the SEG-Y file whose traces it shows");
+        found = &SpectrumTool;
+    }
     if (!found)
         return Usage(("unknown tool " + tool).c_str());
 
@@ -139,6 +152,16 @@ int main(int argc, char** argv) {
     }
     NameRuntimeFolder();
 
+    std::optional<host::HostTraces> traces;
+    if (!file.empty()) {
+        try {
+            traces.emplace(host::HostTraces::Read(file));
+        } catch (const host::HostFileError& error) {
+            std::fprintf(stderr, "seishost: %s\n", error.what());
+            return 1;
+        }
+    }
+
     if (module.empty())
         module = ModuleBesideProgram();
     void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -146,12 +169,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "seishost: cannot load module: %s\n", ::dlerror());
         return 1;
     }
-    auto run = reinterpret_cast<void (*)()>(::dlsym(handle, found->exportName));
-    if (!run) {
+    void* exported = ::dlsym(handle, found->exportName);
+    if (!exported) {
         std::fprintf(stderr, "seishost: the module has no export %s\n", found->exportName);
         return 1;
     }
-    run();
+    if (traces)
+        reinterpret_cast<void (*)(float**, int32_t, int32_t, float)>(exported)(
+            traces->Traces(), traces->ChCount(), traces->DotCount(), traces->SampleDt());
+    else
+        reinterpret_cast<void (*)()>(exported)();
     // 0 when the dialog ran, 1 when it could not, 2 when the script did not fit it; the module
     // has written why.
     auto lastCallStatus = reinterpret_cast<int (*)()>(::dlsym(handle, "LastCallStatus"));

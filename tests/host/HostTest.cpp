@@ -1,13 +1,18 @@
 // seishost as a user runs it: a whole dialog from a script, and the refusals of bad arguments.
 
+#include "HostSegyFiles.h"
 #include "SegyFile.h"
 #include "TempDir.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 using namespace testsupport;
 
@@ -32,6 +37,55 @@ Result RunHost(const std::string& arguments, const std::string& environment = ""
     int status = ::pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// The IBM hexadecimal float of a value that it holds exactly: a sign, a base-16 exponent biased
+// by 64, and a 24-bit fraction below 1.
+uint32_t ExactIbm(double value) {
+    if (value == 0)
+        return 0;
+    uint32_t sign = value < 0 ? 0x80000000u : 0;
+    double fraction = std::fabs(value);
+    int exponent = 64;
+    for (; fraction >= 1; fraction /= 16)
+        ++exponent;
+    for (; fraction < 1.0 / 16; fraction *= 16)
+        --exponent;
+    return sign | uint32_t(exponent) << 24 | uint32_t(fraction * (1 << 24));
+}
+
+// The amplitudes of bins 0 .. bins - 1 of the samples zero-filled to nfft points: the
+// transform's definition in long double, with its angle constant.
+std::vector<double> DftAmplitudes(const std::vector<double>& samples, int nfft, int bins) {
+    std::vector<double> amplitudes;
+    for (int i = 0; i < bins; ++i) {
+        long double re = 0, im = 0;
+        for (int k = 0; k < int(samples.size()); ++k) {
+            const long double angle = 6.283185306L * ((i * k) % nfft) / nfft;
+            re += samples[k] * std::cos(angle);
+            im -= samples[k] * std::sin(angle);
+        }
+        amplitudes.push_back(double(std::sqrt(re * re + im * im)));
+    }
+    return amplitudes;
+}
+
+// The y values of a series dump.
+std::vector<double> DumpedValues(const std::string& output, size_t nth) {
+    size_t at = 0;
+    for (size_t i = 0; i <= nth; ++i) {
+        at = output.find("dump Series1 ", at);
+        if (at == std::string::npos)
+            return {};
+        at += 13;
+    }
+    std::istringstream words(output.substr(at, output.find('\n', at) - at));
+    size_t count = 0;
+    words >> count;
+    std::vector<double> values;
+    for (std::string pair; values.size() < count && words >> pair;)
+        values.push_back(std::strtod(pair.substr(pair.find(',') + 1).c_str(), nullptr));
+    return values;
 }
 
 } // namespace
@@ -85,8 +139,8 @@ TEST(Host, AScriptThatDoesNotFitEndsWithAClearErrorAndExitCodeTwo) {
 
 TEST(Host, BadArgumentsAreRefused) {
     for (const char* arguments :
-         {"", "frobnicate", "cut extra", "--script", "--bogus cut", "--script /no/such/file cut",
-          "--module /no/such.so --script /dev/null cut"}) {
+         {"", "frobnicate", "cut extra", "fft", "fft a.sgy b.sgy", "--script", "--bogus cut",
+          "--script /no/such/file cut", "--module /no/such.so --script /dev/null cut"}) {
         Result result = RunHost(arguments);
         EXPECT_NE(result.status, 0) << arguments;
         EXPECT_NE(result.output.find("seishost: "), std::string::npos)
@@ -134,4 +188,61 @@ TEST(Host, NoWindowThatCouldBeAnsweredIsRefusedBeforeQtStarts) {
     EXPECT_EQ(RunHost("--script " + dir.File("close.script") + " cut", "QT_QPA_PLATFORM=offscreen")
                   .status,
               0);
+}
+
+// The spectrum of every trace of a file of IBM floats: the first trace as the dialog opens, the
+// second after a step, at the file's interval of 2 ms.
+TEST(Host, ShowsTheSpectraOfAnIbmFloatFileFromAScript) {
+    TempDir dir;
+    constexpr int ns = 64;
+    std::vector<std::vector<double>> values(2);
+    std::vector<std::vector<uint8_t>> samples;
+    for (int t = 0; t < 2; ++t) {
+        std::vector<uint32_t> words;
+        for (int k = 0; k < ns; ++k) {
+            values[t].push_back(((k * (5 + 2 * t) + 3 * t) % 17 - 8) * 0.375);
+            words.push_back(ExactIbm(values[t].back()));
+        }
+        samples.push_back(hosttest::Words32(words));
+    }
+    WriteBytes(dir.File("ibm.sgy"), hosttest::SegyWithSamples(1, 4, 2000, samples));
+    std::ofstream(dir.File("fft.script"))
+        << "dump EdtEndDot\ndump EdtEndFreq\ndump Series1\narrow UpDownChNo left\n"
+           "arrow UpDownChNo left\ndump EdtChNo\ndump Series1\n";
+    const Result result =
+        RunHost("--script " + dir.File("fft.script") + " fft " + dir.File("ibm.sgy"));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output.find("show \"频谱分析\"\ndump EdtEndDot \"64\"\n"
+                                 "dump EdtEndFreq \"249.999988125638\"\n"),
+              0u)
+        << result.output;
+    EXPECT_NE(result.output.find("dump EdtChNo \"2\"\n"), std::string::npos) << result.output;
+    EXPECT_TRUE(result.output.ends_with("closed 2\n")) << result.output;
+    // 64 samples transform at 128 points; the default range ends at bin 63.
+    for (int t = 0; t < 2; ++t) {
+        const std::vector<double> shown = DumpedValues(result.output, t);
+        const std::vector<double> want = DftAmplitudes(values[t], 128, 63);
+        ASSERT_EQ(shown.size(), want.size()) << t;
+        const double peak = *std::max_element(want.begin(), want.end());
+        for (size_t i = 0; i < want.size(); ++i)
+            EXPECT_NEAR(shown[i], want[i], 1e-9 * peak) << "trace " << t + 1 << ", bin " << i;
+    }
+}
+
+// A file the host cannot read is refused before the module is loaded, with exit code 1.
+TEST(Host, RefusesASpectrumFileItCannotRead) {
+    TempDir dir;
+    WriteBytes(dir.File("empty.sgy"), {});
+    WriteBytes(dir.File("short.sgy"), std::vector<uint8_t>(3000, 0x40));
+    std::vector<uint8_t> unknown = MakeSegy({.formatCode = 4, .ns = 10, .traces = 2});
+    WriteBytes(dir.File("format4.sgy"), unknown);
+    std::ofstream(dir.File("close.script")) << "close\n";
+    for (const char* name : {"empty.sgy", "short.sgy", "format4.sgy", "missing.sgy"}) {
+        const Result result =
+            RunHost("--script " + dir.File("close.script") + " fft " + dir.File(name));
+        EXPECT_EQ(result.status, 1) << name;
+        EXPECT_TRUE(result.output.starts_with("seishost: " + dir.File(name) + ": "))
+            << name << ": " << result.output;
+        EXPECT_EQ(result.output.find("show"), std::string::npos) << name;
+    }
 }

@@ -46,10 +46,10 @@ std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
 } // namespace
 
 TEST(Module, ExportsExactlyItsToolsFormVariablesAndCallStatus) {
-    const std::set<std::string> expected = {"DllEntryPoint", "ExtractData",   "ReSample",
-                                            "DataCut",       "BandFilt",      "_FrmDataExtract",
-                                            "_FrmReSample",  "_FrmDataCut",   "_FrmFFT",
-                                            "_FrmBpFilt",    "LastCallStatus"};
+    const std::set<std::string> expected = {"DllEntryPoint",   "ExtractData",  "ReSample",
+                                            "DataCut",         "FunFFT",       "BandFilt",
+                                            "_FrmDataExtract", "_FrmReSample", "_FrmDataCut",
+                                            "_FrmFFT",         "_FrmBpFilt",   "LastCallStatus"};
     std::set<std::string> exported = DefinedDynamicSymbols(SEISTOOLS_MODULE_PATH);
     // The linker's own version node name may stand in the table as an absolute symbol.
     std::erase_if(exported, [](const std::string& name) { return name.starts_with("VERS"); });

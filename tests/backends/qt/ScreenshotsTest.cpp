@@ -19,6 +19,7 @@
 #include <QTreeView>
 #include <QtTest/QTest>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -175,5 +176,25 @@ TEST_F(Screenshots, BandPassFilter) {
     ui.Run([&] { BandFilt(pointers.data(), 4, 2000, 0.001f); },
            {watchTheBar, Type("EdtLowCut", "10"), Type("EdtHighCut", "60"), clickOK});
     watch.reset();
+    EXPECT_EQ(written.size(), 1u);
+}
+
+// A shot trace of reflections of a 25 Hz wavelet, its amplitude spectrum up to 100 Hz.
+TEST_F(Screenshots, Spectrum) {
+    constexpr int32_t dotCount = 1500;
+    constexpr double dt = 0.001;
+    std::vector<float> trace(dotCount);
+    const double reflections[][2] = {{0.12, 1.0}, {0.31, -0.6}, {0.55, 0.45}, {0.8, -0.3}};
+    for (int32_t k = 0; k < dotCount; ++k) {
+        double v = 0.01 * std::sin(1.7 * k) * std::cos(0.37 * k);
+        for (const auto& [time, strength] : reflections) {
+            const double a = M_PI * 25 * (k * dt - time);
+            v += strength * (1 - 2 * a * a) * std::exp(-a * a);
+        }
+        trace[k] = float(v);
+    }
+    float* traces[] = {trace.data()};
+    ui.Run([&] { FunFFT(traces, 1, dotCount, float(dt)); },
+           {Type("EdtEndFreq", "100"), Click("OK"), Grab(written), Click("Cancel")});
     EXPECT_EQ(written.size(), 1u);
 }
