@@ -3,18 +3,24 @@
 // same window by Debian's /usr/bin/python3, in the same run on the same processor. The window
 // rule transforms 65536 samples at length 131072, so NumPy's first figure zero-fills the window
 // to that length as well; its second, at the window's own length, is for reference. The redraw
-// hands its points to a sink that stores them as the chart's series does. Prints the times, their
-// ratio, and how far the amplitudes of the two lie apart.
+// hands its points to a sink that stores them as the chart's series does; then the dialog's own
+// redraw (OK: its five texts read, the draw into its line series) and the painted redraw (OK and
+// the chart drawn into its bitmap at the dialog's size, as on screen). Prints the times, their
+// ratios, and how far the amplitudes of the two lie apart.
 // Usage: bench_spectrum [REPEATS]   (best of REPEATS runs each, 50 when unset)
 #include "PythonYardstick.h"
+#include "chart/ChartPainter.h"
+#include "chart/GuiUse.h"
 #include "rtl/Convert.h"
 #include "tools/spectrum/ComputeSpectrum.h"
+#include "tools/spectrum/subFFT.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -71,6 +77,25 @@ double BestSecondsOfRedraw(tools::SpectrumRequest request, const Kind& kind,
     return best;
 }
 
+// OK on the dialog, and with painted the chart drawn into its bitmap after it.
+double BestSecondsOfDialogRedraw(tools::TFrmFFT& form, bool painted, int repeats) {
+    double best = INFINITY;
+    for (int r = 0; r < repeats; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        form.OKClick(&form);
+        if (painted) {
+            const QImage image = chart::RenderChart(*form.ChartFFT);
+            if (image.isNull()) {
+                std::fprintf(stderr, "the chart could not be drawn\n");
+                std::exit(1);
+            }
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
+    }
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +127,16 @@ int main(int argc, char** argv) {
     double seconds[std::size(Kinds)];
     for (size_t k = 0; k < std::size(Kinds); ++k)
         seconds[k] = BestSecondsOfRedraw(request, Kinds[k], work, sink, repeats);
+    float* hostTraces[] = {trace.data()};
+    chart::GuiUse gui;
+    auto form = std::make_unique<tools::TFrmFFT>(nullptr, hostTraces, 1, DotCount, SampleDt);
+    form->AfterConstruction(); // the opening draw
+    const double dialogRedraw = BestSecondsOfDialogRedraw(*form, false, repeats);
+    const double paintedRedraw = BestSecondsOfDialogRedraw(*form, true, repeats);
+    const int seriesPoints = form->Series1->Count();
+    const int chartWidth = form->ChartFFT->Width(), chartHeight = form->ChartFFT->Height();
+    form.reset();
+
     // The amplitudes of the last redraw, for the comparison.
     const tools::SpectrumOutcome last = tools::ComputeSpectrum(request, work, sink);
     const int32_t nfft = last.plan.nFFT;
@@ -130,10 +165,17 @@ int main(int argc, char** argv) {
                 DotCount, nfft, sink.Points(), repeats, cpu);
     for (size_t k = 0; k < std::size(Kinds); ++k)
         std::printf("redraw, %-26s %7.3f ms\n", Kinds[k].name, seconds[k] * 1e3);
+    std::printf("dialog redraw (OK), %d points   %7.3f ms\n", seriesPoints, dialogRedraw * 1e3);
+    std::printf("painted redraw, chart %dx%d    %7.3f ms\n", chartWidth, chartHeight,
+                paintedRedraw * 1e3);
     std::printf("NumPy fft + abs + angle, n=%-7d %7.3f ms\n", nfft, numpyPadded * 1e3);
     std::printf("NumPy fft + abs + angle, n=%-7d %7.3f ms\n", DotCount, numpyOwn * 1e3);
     std::printf("speed ratio (NumPy at n=%d / amplitude redraw): %.2f\n", nfft,
                 numpyPadded / seconds[0]);
+    std::printf("speed ratio (NumPy at n=%d / dialog redraw): %.2f\n", nfft,
+                numpyPadded / dialogRedraw);
+    std::printf("speed ratio (NumPy at n=%d / painted redraw): %.2f\n", nfft,
+                numpyPadded / paintedRedraw);
     std::printf("largest amplitude difference: %.3g (largest amplitude %.3g)\n", apart, peak);
     return 0;
 }

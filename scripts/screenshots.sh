@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Redraws docs/<Form>.png: each dialog as the Qt back end shows it, drawn offscreen.
+# Redraws docs/<Form>.png and docs/<Box>.png: each dialog and each box as the Qt back end shows
+# it, drawn offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

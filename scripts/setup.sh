@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests, the benchmarks and the GUI need.
+# Installs every Debian package that the build, the tests, the benchmarks and the GUI need, and
+# generates the comma-decimal locale that the conversion tests run under.
 # Quick when they are all there already: apt is asked only for what is missing.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-wqy-microhei
+  qt6-base-dev libgl-dev libxcb1-dev fonts-wqy-microhei qt6-translations-l10n
   xvfb xauth xdotool
   libfftw3-dev python3 python3-numpy python3-scipy
   locales

@@ -19,7 +19,7 @@ void TFlatEdit::SetColor(forms::TColor v) {
 }
 
 bool TFlatEdit::ReadProperty(const forms::PropertyReader& p) {
-    const std::string& name = p.Name();
+    std::string_view name = p.Name();
     if (name == "Color")
         SetColor(forms::ReadColor(p));
     else if (name == "ColorFlat")

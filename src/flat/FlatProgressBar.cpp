@@ -52,7 +52,7 @@ void TFlatProgressBar::SetVisible(bool v) {
 }
 
 bool TFlatProgressBar::ReadProperty(const forms::PropertyReader& p) {
-    const std::string& name = p.Name();
+    std::string_view name = p.Name();
     if (name == "Min")
         SetMin(p.Int());
     else if (name == "Max")

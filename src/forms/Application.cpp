@@ -58,7 +58,7 @@ void TApplication::SetTitle(std::string title) {
 }
 
 void TApplication::ShowException(const rtl::Exception& error) {
-    CurrentBackend().ShowError(Title(), ErrorDisplayText(error.Message()));
+    BackendForBox().ShowError(Title(), ErrorDisplayText(error.Message()));
 }
 
 TApplication& Application() {

@@ -36,4 +36,10 @@ Backend& CurrentBackend() {
     return *state.backend;
 }
 
+Backend& BackendForBox() {
+    Backend& backend = CurrentBackend();
+    backend.PresentForms();
+    return backend;
+}
+
 } // namespace forms

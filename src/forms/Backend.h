@@ -11,6 +11,7 @@ namespace forms {
 
 class TForm;
 class TOpenDialog;
+class TSavePictureDialog;
 
 class Backend {
 public:
@@ -24,11 +25,18 @@ public:
     virtual void WaitUserAction(TForm& form) = 0;
     virtual void EndModal(TForm& form) = 0;
 
+    // Shows every running form's controls as they stand now, so that a box that a handler opens
+    // stands over an up-to-date form. It takes no user action and runs no handler. A back end
+    // that draws nothing has nothing to show.
+    virtual void PresentForms() {}
+
     virtual void ShowMessageBox(const std::string& caption, const std::string& text) = 0;
     // text already carries the error display's full stop.
     virtual void ShowError(const std::string& caption, const std::string& text) = 0;
     // The confirmed file name as the user gave it, or nothing when cancelled.
     virtual std::optional<std::string> RunOpenDialog(TOpenDialog& dialog) = 0;
+    // The same for the dialog that picks a picture file to write.
+    virtual std::optional<std::string> RunSavePictureDialog(TSavePictureDialog& dialog) = 0;
     // The edited text, or nothing when cancelled.
     virtual std::optional<std::string> RunInputBox(const std::string& caption,
                                                    const std::string& prompt,
@@ -42,5 +50,8 @@ void SetBackendFactory(std::function<std::unique_ptr<Backend>()> factory);
 // The installed back end, made by the factory if need be. Throws std::logic_error when there
 // is neither.
 Backend& CurrentBackend();
+// The installed back end once it has presented the running forms: what every box and file
+// dialog is shown through.
+Backend& BackendForBox();
 
 } // namespace forms

@@ -5,7 +5,7 @@
 namespace forms {
 
 bool TButton::ReadProperty(const PropertyReader& p) {
-    const std::string& name = p.Name();
+    std::string_view name = p.Name();
     if (name == "Default")
         SetDefault(p.Bool());
     else if (name == "Cancel")

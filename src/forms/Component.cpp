@@ -64,4 +64,6 @@ bool TComponent::ReadProperty(const PropertyReader&) {
     return false;
 }
 
+void TComponent::SetParentComponent(TComponent&) {}
+
 } // namespace forms

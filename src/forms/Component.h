@@ -33,6 +33,14 @@ public:
     virtual bool ReadProperty(const PropertyReader& property);
     // Whether a form description may nest objects inside this one.
     virtual bool AcceptsChildren() const { return false; }
+    // The description reader's call for an object nested in holder's object, before its
+    // properties are read: a control takes holder as its parent. Throws rtl::Exception when
+    // this component cannot stand in holder.
+    virtual void SetParentComponent(TComponent& holder);
+    // The description reader's call once the whole description is read: each created
+    // component in the order of creation, then the form. Settings that depend on one another
+    // take effect here, whatever order the description wrote them in.
+    virtual void Loaded() {}
 
 private:
     TComponent* owner_;

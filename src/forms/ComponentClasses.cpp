@@ -1,10 +1,15 @@
 #include "forms/ComponentClasses.h"
 
 #include "forms/Button.h"
+#include "forms/CheckBox.h"
+#include "forms/ComboBox.h"
 #include "forms/Edit.h"
 #include "forms/Label.h"
 #include "forms/OpenDialog.h"
+#include "forms/Panel.h"
+#include "forms/SavePictureDialog.h"
 #include "forms/StringGrid.h"
+#include "forms/UpDown.h"
 
 #include <map>
 
@@ -18,9 +23,11 @@ template <class T> ComponentFactory Make() {
 
 std::map<std::string, ComponentFactory, std::less<>>& Registry() {
     static std::map<std::string, ComponentFactory, std::less<>> registry{
-        {"TButton", Make<TButton>()},         {"TEdit", Make<TEdit>()},
+        {"TButton", Make<TButton>()},         {"TCheckBox", Make<TCheckBox>()},
+        {"TComboBox", Make<TComboBox>()},     {"TEdit", Make<TEdit>()},
         {"TLabel", Make<TLabel>()},           {"TOpenDialog", Make<TOpenDialog>()},
-        {"TStringGrid", Make<TStringGrid>()},
+        {"TPanel", Make<TPanel>()},           {"TSavePictureDialog", Make<TSavePictureDialog>()},
+        {"TStringGrid", Make<TStringGrid>()}, {"TUpDown", Make<TUpDown>()},
     };
     return registry;
 }

@@ -23,6 +23,9 @@ public:
         for (size_t i = 0; i < bound_.size(); ++i)
             if (!bound_[i])
                 Fail(root.line, "field " + form_.fields_[i].first + " has no object");
+        for (TComponent* component : created_)
+            component->Loaded();
+        form_.Loaded();
     }
 
 private:
@@ -61,11 +64,14 @@ private:
             if (!factory)
                 Fail(child.line, "unknown class " + child.className);
             TComponent* component = (*factory)(&form_); // owned by the form from here on
+            created_.push_back(component);
             Name(*component, child);
             BindField(*component, child);
-            auto* control = dynamic_cast<TControl*>(component);
-            if (auto* parent = dynamic_cast<TControl*>(&holder); control && parent)
-                control->SetParent(parent);
+            try {
+                component->SetParentComponent(holder);
+            } catch (const rtl::Exception& e) {
+                Fail(child.line, e.Message());
+            }
             ReadProperties(*component, child);
             ReadChildren(*component, child);
         }
@@ -86,6 +92,7 @@ private:
     TForm& form_;
     std::string_view file_;
     std::vector<bool> bound_;
+    std::vector<TComponent*> created_;
 };
 
 void TForm::LoadDescription(const FormDescription& description) {

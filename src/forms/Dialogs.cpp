@@ -6,12 +6,12 @@
 namespace forms {
 
 void ShowMessageBox(const std::string& text) {
-    CurrentBackend().ShowMessageBox(Application().Title(), text);
+    BackendForBox().ShowMessageBox(Application().Title(), text);
 }
 
 std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText) {
-    return CurrentBackend().RunInputBox(caption, prompt, defaultText).value_or(defaultText);
+    return BackendForBox().RunInputBox(caption, prompt, defaultText).value_or(defaultText);
 }
 
 } // namespace forms

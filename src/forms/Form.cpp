@@ -51,25 +51,24 @@ int TForm::ClientHeight() const {
 }
 
 void TForm::SetClientWidth(int v) {
-    TControl::SetWidth(v + FrameWidth());
     clientWidth_ = v;
     clientWidthSet_ = true;
+    TControl::SetBounds(Left(), Top(), v + FrameWidth(), Height());
 }
 
 void TForm::SetClientHeight(int v) {
-    TControl::SetHeight(v + FrameHeight());
     clientHeight_ = v;
     clientHeightSet_ = true;
+    TControl::SetBounds(Left(), Top(), Width(), v + FrameHeight());
 }
 
-void TForm::SetWidth(int v) {
-    TControl::SetWidth(v);
-    clientWidthSet_ = false;
-}
-
-void TForm::SetHeight(int v) {
-    TControl::SetHeight(v);
-    clientHeightSet_ = false;
+void TForm::SetBounds(int left, int top, int width, int height) {
+    // A new outer size makes the client size follow it from now on.
+    if (width != Width())
+        clientWidthSet_ = false;
+    if (height != Height())
+        clientHeightSet_ = false;
+    TControl::SetBounds(left, top, width, height);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle v) {
@@ -78,6 +77,7 @@ void TForm::SetBorderStyle(TFormBorderStyle v) {
         SetClientWidth(clientWidth_);
     if (clientHeightSet_)
         SetClientHeight(clientHeight_);
+    AlignControls(); // a client size that follows the outer size changes with the frame
 }
 
 TRect TForm::ShownBounds(const TRect& screen) const {
@@ -181,7 +181,7 @@ bool TForm::ReadProperty(const PropertyReader& p) {
     using enum TFormBorderStyle;
     using enum TBorderIcon;
     using enum TPosition;
-    const std::string& name = p.Name();
+    std::string_view name = p.Name();
     if (name == "Caption")
         SetCaption(p.String());
     else if (name == "ClientWidth")

@@ -49,8 +49,8 @@ public:
     int ClientHeight() const;
     void SetClientWidth(int v);
     void SetClientHeight(int v);
-    void SetWidth(int v) override;
-    void SetHeight(int v) override;
+    void SetBounds(int left, int top, int width, int height) override;
+    TRect ClientRect() const override { return {0, 0, ClientWidth(), ClientHeight()}; }
 
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle v);
@@ -104,6 +104,7 @@ public:
 
     bool ReadProperty(const PropertyReader& property) override;
     bool AcceptsChildren() const override { return true; }
+    void Loaded() override { AlignControls(); }
 
 protected:
     // Binding, before LoadDescription: each object of the description must have a bound field
@@ -123,6 +124,9 @@ protected:
     }
     void BindHandler(const std::string& name, TCloseQueryEvent handler) {
         BindEvent<TCloseQueryEvent>(name, std::move(handler));
+    }
+    void BindHandler(const std::string& name, TUDClickEvent handler) {
+        BindEvent<TUDClickEvent>(name, std::move(handler));
     }
     // For the other event types: PropertyReader::Handler<Event> finds it.
     template <class Event> void BindEvent(const std::string& name, Event handler) {

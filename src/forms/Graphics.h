@@ -17,6 +17,10 @@ constexpr TColor clWindowText = static_cast<TColor>(0x80000008);
 constexpr TColor clWindow = static_cast<TColor>(0x80000005);
 constexpr TColor clBtnFace = static_cast<TColor>(0x8000000F);
 
+// The RGB value 0x00BBGGRR of a colour: a system colour as the platform's default scheme
+// has it (clBtnFace a light grey), any other colour's low 24 bits.
+TColor ColorToRGB(TColor color);
+
 enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = Set<TFontStyle>;
 

@@ -72,7 +72,7 @@ T Named(const PropertyReader& p, const std::pair<const char*, T> (&table)[N]) {
     for (const auto& [name, value] : table)
         if (id == name)
             return value;
-    p.Fail("unknown value '" + id + "' for " + p.Name());
+    p.Fail("unknown value '" + id + "' for " + p.FullName());
 }
 
 } // namespace
@@ -82,10 +82,12 @@ TColor ReadColor(const PropertyReader& p) {
 }
 
 bool ReadFontProperty(TFont& font, std::string_view prefix, const PropertyReader& p) {
+    std::optional<PropertyReader> nested = p.Nested(prefix);
+    return nested && ReadFont(font, *nested);
+}
+
+bool ReadFont(TFont& font, const PropertyReader& p) {
     std::string_view name = p.Name();
-    if (name.size() <= prefix.size() + 1 || !name.starts_with(prefix) || name[prefix.size()] != '.')
-        return false;
-    name.remove_prefix(prefix.size() + 1);
     using enum TFontStyle;
     if (name == "Charset")
         font.Charset = Named(p, kCharsets);

@@ -13,7 +13,7 @@ void TModalButton::Click() {
 }
 
 bool TModalButton::ReadProperty(const PropertyReader& p) {
-    const std::string& name = p.Name();
+    std::string_view name = p.Name();
     if (name == "Caption")
         SetCaption(p.String());
     else if (name == "ModalResult")

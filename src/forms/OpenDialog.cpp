@@ -40,8 +40,12 @@ std::vector<FileFilter> TOpenDialog::FilterEntries() const {
     return entries;
 }
 
+std::optional<std::string> TOpenDialog::Ask() {
+    return BackendForBox().RunOpenDialog(*this);
+}
+
 bool TOpenDialog::Execute() {
-    std::optional<std::string> chosen = CurrentBackend().RunOpenDialog(*this);
+    std::optional<std::string> chosen = Ask();
     if (!chosen)
         return false;
     std::string name = std::move(*chosen);
@@ -52,7 +56,7 @@ bool TOpenDialog::Execute() {
 }
 
 bool TOpenDialog::ReadProperty(const PropertyReader& p) {
-    const std::string& name = p.Name();
+    std::string_view name = p.Name();
     if (name == "DefaultExt")
         SetDefaultExt(p.String());
     else if (name == "Filter")

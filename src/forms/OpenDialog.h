@@ -3,6 +3,7 @@
 
 #include "forms/Component.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     bool Execute();
 
     bool ReadProperty(const PropertyReader& property) override;
+
+protected:
+    // Runs the dialog: the confirmed name, or nothing when the user cancelled.
+    virtual std::optional<std::string> Ask();
 
 private:
     std::string defaultExt_;

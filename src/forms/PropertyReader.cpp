@@ -15,14 +15,14 @@ void PropertyReader::Fail(const std::string& detail) const {
 
 const dfm::Value& PropertyReader::Expect(Kind kind, const char* what) const {
     if (property_.value.kind != kind)
-        Fail(Name() + " takes " + what);
+        Fail(FullName() + " takes " + what);
     return property_.value;
 }
 
 int32_t PropertyReader::Int() const {
     int64_t v = Expect(Kind::Integer, "an integer").integer;
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        Fail(Name() + " out of range");
+        Fail(FullName() + " out of range");
     return static_cast<int32_t>(v);
 }
 
@@ -37,7 +37,7 @@ bool PropertyReader::Bool() const {
     if (id == "True")
         return true;
     if (id != "False")
-        Fail(Name() + " takes True or False");
+        Fail(FullName() + " takes True or False");
     return false;
 }
 
@@ -60,16 +60,25 @@ std::vector<std::string> PropertyReader::Strings() const {
     std::vector<std::string> strings;
     for (const dfm::Value& item : Expect(Kind::List, "a list of strings").items) {
         if (item.kind != Kind::String)
-            Fail(Name() + " takes a list of strings");
+            Fail(FullName() + " takes a list of strings");
         strings.push_back(item.text);
     }
     return strings;
 }
 
+std::optional<PropertyReader> PropertyReader::Nested(std::string_view object) const {
+    if (name_.size() <= object.size() + 1 || !name_.starts_with(object) ||
+        name_[object.size()] != '.')
+        return std::nullopt;
+    PropertyReader nested(*this);
+    nested.name_.remove_prefix(object.size() + 1);
+    return nested;
+}
+
 const std::any& PropertyReader::FindHandler(const std::string& name) const {
     auto it = handlers_.find(name);
     if (it == handlers_.end())
-        Fail("unknown handler '" + name + "' for " + Name());
+        Fail("unknown handler '" + name + "' for " + FullName());
     return it->second;
 }
 

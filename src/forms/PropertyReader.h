@@ -6,7 +6,9 @@
 
 #include <any>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,9 +20,15 @@ class PropertyReader {
 public:
     PropertyReader(const dfm::Property& property, std::string_view file,
                    const HandlerTable& handlers)
-        : property_(property), file_(file), handlers_(handlers) {}
+        : property_(property), name_(property.name), file_(file), handlers_(handlers) {}
 
-    const std::string& Name() const { return property_.name; }
+    // The name within the object being read: "Height" when a font reads "Title.Font.Height".
+    std::string_view Name() const { return name_; }
+    // The name as the description writes it, for messages.
+    const std::string& FullName() const { return property_.name; }
+    // The same property as the nested object OBJECT reads it ("Title" of "Title.Text.Strings"
+    // reads "Text.Strings"); nothing when the property does not belong to that object.
+    std::optional<PropertyReader> Nested(std::string_view object) const;
     int Line() const { return property_.line; }
     const dfm::Value& Value() const { return property_.value; }
 
@@ -38,7 +46,7 @@ public:
         for (const auto& [name, value] : table)
             if (id == name)
                 return value;
-        Fail("unknown value '" + id + "' for " + Name());
+        Fail("unknown value '" + id + "' for " + FullName());
     }
     // A set whose members come out of a fixed table.
     template <class SetType, class E>
@@ -52,7 +60,7 @@ public:
                     found = true;
                 }
             if (!found)
-                Fail("unknown member '" + id + "' in " + Name());
+                Fail("unknown member '" + id + "' in " + FullName());
         }
         return result;
     }
@@ -62,7 +70,7 @@ public:
         const std::any& handler = FindHandler(Identifier());
         if (const Event* h = std::any_cast<Event>(&handler))
             return *h;
-        Fail("handler '" + Identifier() + "' does not fit " + Name());
+        Fail("handler '" + Identifier() + "' does not fit " + FullName());
     }
 
     [[noreturn]] void Fail(const std::string& detail) const;
@@ -72,8 +80,17 @@ private:
     const dfm::Value& Expect(dfm::Value::Kind kind, const char* what) const;
 
     const dfm::Property& property_;
+    std::string_view name_;
     std::string_view file_;
     const HandlerTable& handlers_;
 };
+
+// Reads the property into part, a persistent part of a component with a ReadProperty of its
+// own (a chart's Title, a pen), when it belongs to the nested object of that name.
+template <class Part>
+bool ReadNested(Part& part, std::string_view object, const PropertyReader& property) {
+    std::optional<PropertyReader> nested = property.Nested(object);
+    return nested && part.ReadProperty(*nested);
+}
 
 } // namespace forms

@@ -67,7 +67,7 @@ bool TStringGrid::EditCell(int col, int row, std::string text) {
 
 bool TStringGrid::ReadProperty(const PropertyReader& p) {
     using enum TGridOption;
-    const std::string& name = p.Name();
+    std::string_view name = p.Name();
     if (name == "ColCount")
         SetColCount(p.Int());
     else if (name == "RowCount")

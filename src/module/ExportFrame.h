@@ -5,6 +5,7 @@
 // leaving how it ended for the host to ask (LastCallStatus).
 
 #include "backends/script/ScriptError.h"
+#include "chart/ChartClasses.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 
@@ -24,13 +25,14 @@ enum class CallStatus : int {
 };
 void SetLastCallStatus(CallStatus status) noexcept;
 
-template <class Dialog, class... Args> void RunToolDialog(Args&&... args) noexcept {
+// Runs an export's body under the frame's guard: the back end chosen and the chart classes
+// registered first; whatever escapes is written to stderr and becomes the call's status.
+template <class Body> void RunExport(Body&& body) noexcept {
     CallStatus status = CallStatus::Ran;
     try {
         ChooseBackend();
-        auto dialog =
-            forms::CreateForm<Dialog>(forms::Application().MainForm(), std::forward<Args>(args)...);
-        dialog->ShowModal();
+        chart::RegisterChartClasses();
+        body();
     } catch (const script::ScriptError& error) {
         script::WriteScriptError(stderr, error);
         status = CallStatus::ScriptFailed;
@@ -43,6 +45,14 @@ template <class Dialog, class... Args> void RunToolDialog(Args&&... args) noexce
         status = CallStatus::Failed;
     }
     SetLastCallStatus(status);
+}
+
+template <class Dialog, class... Args> void RunToolDialog(Args&&... args) noexcept {
+    RunExport([&] {
+        auto dialog =
+            forms::CreateForm<Dialog>(forms::Application().MainForm(), std::forward<Args>(args)...);
+        dialog->ShowModal();
+    });
 }
 
 } // namespace module

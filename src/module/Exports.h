@@ -8,6 +8,9 @@ extern "C" {
 void ExtractData();
 void ReSample();
 void DataCut();
+// Shows the spectrum of a window of one of the host's traces: Traces holds ChCount pointers to
+// DotCount samples each, SampleDt is in seconds. The samples are only read.
+void FunFFT(float** Traces, int32_t ChCount, int32_t DotCount, float SampleDt);
 // Filters the host's traces in place: Traces holds ChCount pointers to DotCount samples each,
 // SampleDt is in seconds. Afterwards the traces may be filtered, partly filtered or unchanged.
 void BandFilt(float** Traces, int32_t ChCount, int32_t DotCount, float SampleDt);

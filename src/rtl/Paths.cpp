@@ -5,7 +5,7 @@
 namespace rtl {
 
 std::string ChangeFileExt(std::string_view path, std::string_view ext) {
-    size_t dot = path.find_last_of("./");
+    size_t dot = path.find_last_of("./:");
     size_t stem = (dot != std::string_view::npos && path[dot] == '.') ? dot : path.size();
     return std::string(path.substr(0, stem)) + std::string(ext);
 }

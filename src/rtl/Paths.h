@@ -5,8 +5,8 @@
 
 namespace rtl {
 
-// Replaces the extension (the part from the last "." after the last "/") by ext, or appends
-// ext when there is none.
+// Replaces the extension (the part from the last "." that stands after the last "/" and after
+// the last ":") by ext, or appends ext when there is none.
 std::string ChangeFileExt(std::string_view path, std::string_view ext);
 
 // True when a file of that name exists and is not a folder.

@@ -113,8 +113,8 @@ TEST(ScriptBackend, StopsAtScriptsThatDoNotFitTheDialog) {
         const char* error;
     } cases[] = {
         {"click Nope", "line 1: no control Nope on Probe"},
-        {"click Edt", "line 1: Edt is a TEdit: click needs a button"},
-        {"type OK x", "line 1: OK is a TButton: type needs an edit"},
+        {"click Edt", "line 1: Edt is a TEdit: click needs a button or a check box"},
+        {"type OK x", "line 1: OK is a TButton: type needs an edit or a combo box"},
         {"cell Edt 1 1 x", "line 1: Edt is a TEdit: cell needs a string grid"},
         {"dump Nope", "line 1: no control Nope on Probe"},
         {"click Hidden", "line 1: Hidden is hidden"},

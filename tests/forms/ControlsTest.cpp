@@ -25,9 +25,13 @@ TEST(Button, CopiesItsResultIntoItsFormBeforeItsHandler) {
     browse->Click();
     EXPECT_EQ(form.ModalResult(), mrNone);
 
-    TButton loose(nullptr); // on no form at all
+    TButton loose(nullptr); // on no form at all: nothing to copy into, and its handler runs
     loose.SetModalResult(mrOk);
+    TObject* clicked = nullptr;
+    loose.OnClick = [&](TObject* sender) { clicked = sender; };
     loose.Click();
+    EXPECT_EQ(clicked, &loose);
+    EXPECT_EQ(loose.ModalResult(), mrOk);
 }
 
 TEST(OpenDialog, RemembersTheNameAndAddsTheDefaultExtension) {

@@ -158,6 +158,179 @@ TEST(DescriptionLoader, ReportsASetterRefusalAtItsLine) {
     }
 }
 
+namespace {
+
+constexpr std::string_view kControlsDfm = R"(object FrmControls: TFrmControls
+  BorderIcons = [biSystemMenu]
+  Caption = 'Controls'
+  ClientHeight = 453
+  ClientWidth = 759
+  OnCloseQuery = FormCloseQuery
+  object Panel1: TPanel
+    Left = 0
+    Top = 0
+    Width = 193
+    Height = 10
+    Align = alLeft
+    BevelInner = bvLowered
+    BevelWidth = 2
+    Caption = 'Panel1'
+    Color = clWhite
+    TabOrder = 0
+    object UpDownChNo: TUpDown
+      Left = 152
+      Top = 32
+      Width = 17
+      Height = 17
+      Max = 70000
+      Min = -3
+      Orientation = udHorizontal
+      Position = 2
+      TabOrder = 1
+      Wrap = True
+      OnClick = UpDownChNoClick
+    end
+    object CbxFreqType: TComboBox
+      Left = 96
+      Top = 192
+      ItemHeight = 13
+      ItemIndex = 1
+      Style = csDropDown
+      Text = 'ignored: the item shows'
+      OnChange = CbxFreqTypeChange
+      Items.Strings = (
+        '振幅谱'
+        '功率谱')
+    end
+    object ChkYaxisDB: TCheckBox
+      Caption = '纵坐标DB表示'
+      Checked = True
+      OnClick = ChkYaxisDBClick
+    end
+  end
+  object Panel2: TPanel
+    Align = alClient
+    BevelOuter = bvNone
+  end
+  object SavePictureDialog1: TSavePictureDialog
+    Left = 8
+    Top = 8
+  end
+end
+)";
+
+class TFrmControls : public TForm {
+public:
+    TFrmControls() : TForm(nullptr) {
+        BindField("Panel1", Panel1);
+        BindField("Panel2", Panel2);
+        BindField("UpDownChNo", UpDownChNo);
+        BindField("CbxFreqType", CbxFreqType);
+        BindField("ChkYaxisDB", ChkYaxisDB);
+        BindField("SavePictureDialog1", SavePictureDialog1);
+        BindHandler("UpDownChNoClick", [this](TObject*, TUDBtnType b) {
+            log += "UpDown " + std::to_string(static_cast<int>(b)) + ";";
+        });
+        BindHandler("CbxFreqTypeChange", [this](TObject*) { log += "Change;"; });
+        BindHandler("ChkYaxisDBClick", [this](TObject*) { log += "Click;"; });
+        BindHandler("FormCloseQuery", [this](TObject*, bool&) { log += "CloseQuery;"; });
+        LoadDescription({"controls.dfm", kControlsDfm});
+    }
+    TPanel* Panel1 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TUpDown* UpDownChNo = nullptr;
+    TComboBox* CbxFreqType = nullptr;
+    TCheckBox* ChkYaxisDB = nullptr;
+    TSavePictureDialog* SavePictureDialog1 = nullptr;
+    std::string log;
+};
+
+} // namespace
+
+TEST(DescriptionLoader, ReadsPanelsAndTheInputControls) {
+    TFrmControls form;
+    EXPECT_EQ(form.log, ""); // reading a setting runs no event
+    EXPECT_EQ(form.Panel1->Align(), TAlign::alLeft);
+    EXPECT_EQ(form.Panel1->Height(), 453); // docked as it was read
+    EXPECT_EQ(form.Panel1->BevelInner(), TBevelCut::bvLowered);
+    EXPECT_EQ(form.Panel1->BevelWidth(), 2);
+    EXPECT_EQ(form.Panel1->Caption(), "Panel1");
+    EXPECT_EQ(form.Panel1->Color(), clWhite);
+    EXPECT_EQ(form.Panel2->Left(), 193);
+    EXPECT_EQ(form.Panel2->Width(), 759 - 193);
+    EXPECT_EQ(form.Panel2->BevelOuter(), TBevelCut::bvNone);
+
+    TUpDown& upDown = *form.UpDownChNo;
+    EXPECT_EQ(upDown.Parent(), form.Panel1);
+    EXPECT_EQ(upDown.Left(), 152);
+    EXPECT_EQ(upDown.Max(), 4464);
+    EXPECT_EQ(upDown.Min(), -3);
+    EXPECT_EQ(upDown.Position(), 2);
+    EXPECT_TRUE(upDown.Wrap());
+    EXPECT_EQ(upDown.Orientation(), TUDOrientation::udHorizontal);
+    upDown.ClickArrow(TUDBtnType::btPrev);
+
+    TComboBox& combo = *form.CbxFreqType;
+    EXPECT_EQ(combo.Items(), (std::vector<std::string>{"振幅谱", "功率谱"}));
+    EXPECT_EQ(combo.ItemIndex(), 1); // written before the items it selects
+    EXPECT_EQ(combo.Text(), "功率谱");
+    combo.TypeText("x");
+
+    EXPECT_TRUE(form.ChkYaxisDB->Checked());
+    EXPECT_EQ(form.ChkYaxisDB->Caption(), "纵坐标DB表示");
+    form.ChkYaxisDB->Toggle();
+    bool canClose = true;
+    form.OnCloseQuery(&form, canClose);
+    EXPECT_EQ(form.log, "UpDown 1;Change;Click;CloseQuery;");
+    EXPECT_EQ(form.SavePictureDialog1->Filter(), GraphicFilter());
+}
+
+TEST(DescriptionLoader, RefusesWhatTheNewControlsDoNotKnow) {
+    struct Case {
+        const char* object; // one object, lines 2 on
+        int line;
+        const char* detail;
+    } cases[] = {
+        {"object P: TPanel\n  Align = alTop\nend\n", 3, "unknown value 'alTop' for Align"},
+        {"object P: TPanel\n  BevelOuter = bvDeep\nend\n", 3,
+         "unknown value 'bvDeep' for BevelOuter"},
+        {"object P: TComboBox\n  Style = csSimple\nend\n", 3, "unknown value 'csSimple' for Style"},
+        {"object P: TComboBox\n  Items.Count = 2\nend\n", 3,
+         "unknown property Items.Count of TComboBox"},
+        {"object P: TComboBox\n  Items.Strings = (1 2)\nend\n", 3,
+         "Items.Strings takes a list of strings"},
+        {"object P: TUpDown\n  Orientation = udDiagonal\nend\n", 3,
+         "unknown value 'udDiagonal' for Orientation"},
+        {"object P: TUpDown\n  OnClick = OKClick\nend\n", 3,
+         "handler 'OKClick' does not fit OnClick"},
+        {"object P: TCheckBox\n  State = cbGrayed\nend\n", 3,
+         "unknown property State of TCheckBox"},
+        {"object P: TUpDown\n  object Q: TEdit\n  end\nend\n", 3, "TUpDown P cannot hold objects"},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            "object Probe: TProbe\n  object OK: TButton\n  end\n" + std::string(c.object) + "end\n";
+        class TOne : public TForm {
+        public:
+            explicit TOne(std::string_view t) : TForm(nullptr) {
+                TComponent* any;
+                BindField("OK", any);
+                BindField("P", any);
+                BindField("Q", any);
+                BindHandler("OKClick", [](TObject*) {});
+                LoadDescription({"one.dfm", t});
+            }
+        };
+        try {
+            TOne form(text);
+            ADD_FAILURE() << "accepted:\n" << text;
+        } catch (const EFormDescriptionError& e) {
+            EXPECT_EQ(e.Line(), c.line + 2) << text;
+            EXPECT_EQ(e.Detail(), c.detail) << text;
+        }
+    }
+}
+
 TEST(DescriptionLoader, CreatesRegisteredClassesAndChecksTheFieldType) {
     class TPanel : public TControl {
     public:

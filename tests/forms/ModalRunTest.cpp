@@ -113,6 +113,22 @@ TEST(ModalRun, RefusedCloseQueryKeepsTheFormUpWithResultZero) {
     EXPECT_EQ(ui.Transcript(), "show \"Probe\"\ndump Probe \"Probe\" 0\nclosed 1\n");
 }
 
+TEST(ModalRun, CloseBoxAndCloseFromAHandlerBothAskTheCloseQuery) {
+    ScriptedUi ui("close\ndump Probe\nclick Browse\n");
+    TProbe form;
+    int queries = 0;
+    form.closeQuery = [&](bool& canClose) { canClose = ++queries > 1; };
+    form.browseAction = [&] {
+        form.Close();
+        EXPECT_EQ(form.ModalResult(), mrCancel); // the query comes once the handler is done
+        EXPECT_EQ(queries, 1);
+    };
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(queries, 2);
+    EXPECT_EQ(form.log, "FormShow;FormCloseQuery;BrowseClick(result 0);FormCloseQuery;");
+    EXPECT_EQ(ui.Transcript(), "show \"Probe\"\ndump Probe \"Probe\" 0\nclosed 2\n");
+}
+
 TEST(ModalRun, CloseQueryThatThrowsIsShownAndRefuses) {
     ScriptedUi ui("close\nclose\n");
     TProbe form;

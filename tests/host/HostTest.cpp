@@ -5,14 +5,17 @@
 #include "TempDir.h"
 #include "tools/bandpass/BandPassFilter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 using namespace testsupport;
 using namespace hosttest;
@@ -25,9 +28,11 @@ struct Result {
     std::string output; // stdout and stderr together
 };
 
-Result RunHost(const std::string& arguments) {
-    std::string command = std::string("env -u SEISTOOLS_UI_SCRIPT -u SEISTOOLS_UI_TRANSCRIPT ") +
-                          SEISHOST_PATH + " " + arguments + " 2>&1 </dev/null";
+// environment: further "NAME=VALUE" and "-u NAME" words for env. A host that waits for input
+// that cannot come is ended after 30 seconds (status 124).
+Result RunHost(const std::string& arguments, const std::string& environment = "") {
+    std::string command = "env -u SEISTOOLS_UI_SCRIPT -u SEISTOOLS_UI_TRANSCRIPT " + environment +
+                          " timeout 30 " + SEISHOST_PATH + " " + arguments + " 2>&1 </dev/null";
     Result result{-1, {}};
     std::FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[4096];
@@ -37,6 +42,55 @@ Result RunHost(const std::string& arguments) {
     int status = ::pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// The IBM hexadecimal float of a value that it holds exactly: a sign, a base-16 exponent biased
+// by 64, and a 24-bit fraction below 1.
+uint32_t ExactIbm(double value) {
+    if (value == 0)
+        return 0;
+    uint32_t sign = value < 0 ? 0x80000000u : 0;
+    double fraction = std::fabs(value);
+    int exponent = 64;
+    for (; fraction >= 1; fraction /= 16)
+        ++exponent;
+    for (; fraction < 1.0 / 16; fraction *= 16)
+        --exponent;
+    return sign | uint32_t(exponent) << 24 | uint32_t(fraction * (1 << 24));
+}
+
+// The amplitudes of bins 0 .. bins - 1 of the samples zero-filled to nfft points: the
+// transform's definition in long double, with its angle constant.
+std::vector<double> DftAmplitudes(const std::vector<double>& samples, int nfft, int bins) {
+    std::vector<double> amplitudes;
+    for (int i = 0; i < bins; ++i) {
+        long double re = 0, im = 0;
+        for (int k = 0; k < int(samples.size()); ++k) {
+            const long double angle = 6.283185306L * ((i * k) % nfft) / nfft;
+            re += samples[k] * std::cos(angle);
+            im -= samples[k] * std::sin(angle);
+        }
+        amplitudes.push_back(double(std::sqrt(re * re + im * im)));
+    }
+    return amplitudes;
+}
+
+// The y values of a series dump.
+std::vector<double> DumpedValues(const std::string& output, size_t nth) {
+    size_t at = 0;
+    for (size_t i = 0; i <= nth; ++i) {
+        at = output.find("dump Series1 ", at);
+        if (at == std::string::npos)
+            return {};
+        at += 13;
+    }
+    std::istringstream words(output.substr(at, output.find('\n', at) - at));
+    size_t count = 0;
+    words >> count;
+    std::vector<double> values;
+    for (std::string pair; values.size() < count && words >> pair;)
+        values.push_back(std::strtod(pair.substr(pair.find(',') + 1).c_str(), nullptr));
+    return values;
 }
 
 // A source of 16-bit integer samples (format 3), so that the floats the host must decode are
@@ -93,6 +147,163 @@ std::vector<std::vector<float>> BandPassed(std::vector<std::vector<float>> sampl
 }
 
 } // namespace
+
+TEST(Host, RunsTheSampleCutFromAScript) {
+    TempDir dir;
+    WriteBytes(dir.File("in.sgy"), MakeSegy({.ns = 100, .traces = 3}));
+    std::ofstream(dir.File("cut.script"))
+        << "click Button1\nchoose \"" << dir.File("in.sgy") << "\"\nclick Button2\nchoose \""
+        << dir.File("out.sgy") << "\"\ntype EdtNewNs \"10\"\nclick OK\n";
+    Result result = RunHost("--script " + dir.File("cut.script") + " cut");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("message \"数据截取完毕!\""), std::string::npos) << result.output;
+    EXPECT_EQ(ReadBytes(dir.File("out.sgy")).size(), 3600u + 3 * 280);
+}
+
+TEST(Host, RunsTheExtractionFromAScript) {
+    TempDir dir;
+    WriteBytes(dir.File("in.sgy"), MakeSegy({.ns = 10, .tracesPerRecord = 2, .traces = 4}));
+    std::ofstream(dir.File("extract.script"))
+        << "click Button1\nchoose \"" << dir.File("in.sgy") << "\"\nclick Button2\nchoose \""
+        << dir.File("out.sgy") << "\"\ncell GridTrace 2 2 \"1\"\ncell GridTrace 3 2 \"2\"\n"
+        << "click OK\n";
+    Result result = RunHost("--script " + dir.File("extract.script") + " extract");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("message \"数据抽取完毕!\""), std::string::npos) << result.output;
+    EXPECT_EQ(ReadBytes(dir.File("out.sgy")).size(), 3600u + 2 * 280);
+}
+
+TEST(Host, EachToolWordOpensItsOwnDialog) {
+    TempDir dir;
+    std::ofstream(dir.File("close.script")) << "close\n";
+    const std::pair<const char*, const char*> words[] = {
+        {"extract", "数据抽取"}, {"resample", "数据重新采样"}, {"cut", "FrmDataCut"}};
+    for (const auto& [word, caption] : words) {
+        Result result = RunHost("--script " + dir.File("close.script") + " " + word);
+        EXPECT_EQ(result.status, 0) << word << result.output;
+        EXPECT_EQ(result.output, std::string("show \"") + caption + "\"\nclosed 2\n") << word;
+    }
+}
+
+TEST(Host, AScriptThatDoesNotFitEndsWithAClearErrorAndExitCodeTwo) {
+    TempDir dir;
+    std::ofstream(dir.File("bad.script")) << "click Button1\ntype EdtNewNs \"5\"\n";
+    Result result = RunHost("--script " + dir.File("bad.script") + " cut");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, "show \"FrmDataCut\"\nscript error: " + dir.File("bad.script") +
+                                 ": line 2: the open-file dialog asks for choose or cancel, not "
+                                 "type\n");
+}
+
+TEST(Host, BadArgumentsAreRefused) {
+    for (const char* arguments :
+         {"", "frobnicate", "cut extra", "fft", "fft a.sgy b.sgy", "--script", "--bogus cut",
+          "--script /no/such/file cut", "--module /no/such.so --script /dev/null cut"}) {
+        Result result = RunHost(arguments);
+        EXPECT_NE(result.status, 0) << arguments;
+        EXPECT_NE(result.output.find("seishost: "), std::string::npos)
+            << arguments << result.output;
+    }
+}
+
+TEST(Host, HelpPrintsTheUsage) {
+    for (const char* arguments : {"--help", "-h", "cut --help"}) {
+        Result result = RunHost(arguments);
+        EXPECT_EQ(result.status, 0) << arguments;
+        EXPECT_TRUE(
+            result.output.starts_with("usage: seishost [--module PATH] [--script FILE] TOOL"))
+            << arguments << result.output;
+    }
+}
+
+TEST(Host, NoWindowThatCouldBeAnsweredIsRefusedBeforeQtStarts) {
+    const std::string noPlatform = "-u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u WAYLAND_DISPLAY ";
+    struct Case {
+        std::string environment;
+        const char* says;
+    } cases[] = {
+        {noPlatform + "-u DISPLAY", "no display to open the dialog on: DISPLAY is not set"},
+        {noPlatform + "DISPLAY=:31415", "no X server answers at DISPLAY=:31415"},
+        {noPlatform + "DISPLAY=not-a-display", "DISPLAY=not-a-display names no X display"},
+        // Qt would take X here and find no display.
+        {"-u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u DISPLAY WAYLAND_DISPLAY=wayland-0",
+         "no display to open the dialog on: DISPLAY is not set"},
+        // A window drawn in memory waits for a user who never sees it.
+        {"QT_QPA_PLATFORM=offscreen", "QT_QPA_PLATFORM=offscreen shows no window"},
+        {"QT_QPA_PLATFORM=minimal\\;xcb DISPLAY=:31415", "QT_QPA_PLATFORM=minimal shows no window"},
+    };
+    for (const Case& c : cases) {
+        Result result = RunHost("cut", c.environment);
+        EXPECT_EQ(result.status, 1) << c.environment << "\n" << result.output;
+        EXPECT_NE(result.output.find(std::string("seishost: ") + c.says), std::string::npos)
+            << c.environment << "\n"
+            << result.output;
+        EXPECT_NE(result.output.find("--script FILE"), std::string::npos) << result.output;
+    }
+    // A script needs no display.
+    TempDir dir;
+    std::ofstream(dir.File("close.script")) << "close\n";
+    EXPECT_EQ(RunHost("--script " + dir.File("close.script") + " cut", "QT_QPA_PLATFORM=offscreen")
+                  .status,
+              0);
+}
+
+// The spectrum of every trace of a file of IBM floats: the first trace as the dialog opens, the
+// second after a step, at the file's interval of 2 ms.
+TEST(Host, ShowsTheSpectraOfAnIbmFloatFileFromAScript) {
+    TempDir dir;
+    constexpr int ns = 64;
+    std::vector<std::vector<double>> values(2);
+    std::vector<std::vector<uint8_t>> samples;
+    for (int t = 0; t < 2; ++t) {
+        std::vector<uint32_t> words;
+        for (int k = 0; k < ns; ++k) {
+            values[t].push_back(((k * (5 + 2 * t) + 3 * t) % 17 - 8) * 0.375);
+            words.push_back(ExactIbm(values[t].back()));
+        }
+        samples.push_back(hosttest::Words32(words));
+    }
+    WriteBytes(dir.File("ibm.sgy"), hosttest::SegyWithSamples(1, 4, 2000, samples));
+    std::ofstream(dir.File("fft.script"))
+        << "dump EdtEndDot\ndump EdtEndFreq\ndump Series1\narrow UpDownChNo left\n"
+           "arrow UpDownChNo left\ndump EdtChNo\ndump Series1\n";
+    const Result result =
+        RunHost("--script " + dir.File("fft.script") + " fft " + dir.File("ibm.sgy"));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output.find("show \"频谱分析\"\ndump EdtEndDot \"64\"\n"
+                                 "dump EdtEndFreq \"249.999988125638\"\n"),
+              0u)
+        << result.output;
+    EXPECT_NE(result.output.find("dump EdtChNo \"2\"\n"), std::string::npos) << result.output;
+    EXPECT_TRUE(result.output.ends_with("closed 2\n")) << result.output;
+    // 64 samples transform at 128 points; the default range ends at bin 63.
+    for (int t = 0; t < 2; ++t) {
+        const std::vector<double> shown = DumpedValues(result.output, t);
+        const std::vector<double> want = DftAmplitudes(values[t], 128, 63);
+        ASSERT_EQ(shown.size(), want.size()) << t;
+        const double peak = *std::max_element(want.begin(), want.end());
+        for (size_t i = 0; i < want.size(); ++i)
+            EXPECT_NEAR(shown[i], want[i], 1e-9 * peak) << "trace " << t + 1 << ", bin " << i;
+    }
+}
+
+// A file the host cannot read is refused before the module is loaded, with exit code 1.
+TEST(Host, RefusesASpectrumFileItCannotRead) {
+    TempDir dir;
+    WriteBytes(dir.File("empty.sgy"), {});
+    WriteBytes(dir.File("short.sgy"), std::vector<uint8_t>(3000, 0x40));
+    std::vector<uint8_t> unknown = MakeSegy({.formatCode = 4, .ns = 10, .traces = 2});
+    WriteBytes(dir.File("format4.sgy"), unknown);
+    std::ofstream(dir.File("close.script")) << "close\n";
+    for (const char* name : {"empty.sgy", "short.sgy", "format4.sgy", "missing.sgy"}) {
+        const Result result =
+            RunHost("--script " + dir.File("close.script") + " fft " + dir.File(name));
+        EXPECT_EQ(result.status, 1) << name;
+        EXPECT_TRUE(result.output.starts_with("seishost: " + dir.File(name) + ": "))
+            << name << ": " << result.output;
+        EXPECT_EQ(result.output.find("show"), std::string::npos) << name;
+    }
+}
 
 TEST(Host, FiltersASegyFileAsTheRunFiltersItsDecodedTraces) {
     TempDir dir;
@@ -186,63 +397,5 @@ TEST(Host, FilterRefusesBadFilesBeforeTheDialogOpens) {
         EXPECT_EQ(result.output.find("show "), std::string::npos) << c.files << result.output;
         EXPECT_EQ(ReadBytes(in), source.bytes) << c.files;
         EXPECT_EQ(Names(dir.Path().string()), before) << c.files;
-    }
-}
-
-TEST(Host, RunsTheSampleCutFromAScript) {
-    TempDir dir;
-    WriteBytes(dir.File("in.sgy"), MakeSegy({.ns = 100, .traces = 3}));
-    std::ofstream(dir.File("cut.script"))
-        << "click Button1\nchoose \"" << dir.File("in.sgy") << "\"\nclick Button2\nchoose \""
-        << dir.File("out.sgy") << "\"\ntype EdtNewNs \"10\"\nclick OK\n";
-    Result result = RunHost("--script " + dir.File("cut.script") + " cut");
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_NE(result.output.find("message \"数据截取完毕!\""), std::string::npos) << result.output;
-    EXPECT_EQ(ReadBytes(dir.File("out.sgy")).size(), 3600u + 3 * 280);
-}
-
-TEST(Host, RunsTheExtractionFromAScript) {
-    TempDir dir;
-    WriteBytes(dir.File("in.sgy"), MakeSegy({.ns = 10, .tracesPerRecord = 2, .traces = 4}));
-    std::ofstream(dir.File("extract.script"))
-        << "click Button1\nchoose \"" << dir.File("in.sgy") << "\"\nclick Button2\nchoose \""
-        << dir.File("out.sgy") << "\"\ncell GridTrace 2 2 \"1\"\ncell GridTrace 3 2 \"2\"\n"
-        << "click OK\n";
-    Result result = RunHost("--script " + dir.File("extract.script") + " extract");
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_NE(result.output.find("message \"数据抽取完毕!\""), std::string::npos) << result.output;
-    EXPECT_EQ(ReadBytes(dir.File("out.sgy")).size(), 3600u + 2 * 280);
-}
-
-TEST(Host, EachToolWordOpensItsOwnDialog) {
-    TempDir dir;
-    std::ofstream(dir.File("close.script")) << "close\n";
-    const std::pair<const char*, const char*> words[] = {
-        {"extract", "数据抽取"}, {"resample", "数据重新采样"}, {"cut", "FrmDataCut"}};
-    for (const auto& [word, caption] : words) {
-        Result result = RunHost("--script " + dir.File("close.script") + " " + word);
-        EXPECT_EQ(result.status, 0) << word << result.output;
-        EXPECT_EQ(result.output, std::string("show \"") + caption + "\"\nclosed 2\n") << word;
-    }
-}
-
-TEST(Host, AScriptThatDoesNotFitEndsWithAClearErrorAndExitCodeTwo) {
-    TempDir dir;
-    std::ofstream(dir.File("bad.script")) << "click Button1\ntype EdtNewNs \"5\"\n";
-    Result result = RunHost("--script " + dir.File("bad.script") + " cut");
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.output, "show \"FrmDataCut\"\nscript error: " + dir.File("bad.script") +
-                                 ": line 2: the open-file dialog asks for choose or cancel, not "
-                                 "type\n");
-}
-
-TEST(Host, BadArgumentsAreRefused) {
-    for (const char* arguments :
-         {"", "frobnicate", "cut extra", "--script", "--bogus cut", "--script /no/such/file cut",
-          "--module /no/such.so --script /dev/null cut"}) {
-        Result result = RunHost(arguments);
-        EXPECT_NE(result.status, 0) << arguments;
-        EXPECT_NE(result.output.find("seishost: "), std::string::npos)
-            << arguments << result.output;
     }
 }

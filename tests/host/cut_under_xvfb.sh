@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
 # seishost cut in its real window on a virtual display, driven by X input as a user drives it:
 # browse to the source, browse to a new output name, type the samples to keep, OK, and OK in
-# the message box. Run inside xvfb-run: cut_under_xvfb.sh SEISHOST DEMO_SEGY_PY
+# the message box: cut_under_xvfb.sh SEISHOST DEMO_SEGY_PY
+#
+# X input can be lost on a busy machine: a click that comes before Qt takes input on a window
+# that has just shown goes nowhere, and a file dialog's name completer may still hold the pointer
+# when the dialog has gone, so that it eats the next click. Each click is therefore repeated
+# until what it opens shows, and every wait is bounded, so that a run that is stuck fails here
+# with a message that says where.
 set -euo pipefail
+
+# A virtual display of its own. Other runs on the machine take display numbers from 99 up, and a
+# server that is just ending there can take the socket of a new one with it: start elsewhere.
+if [ -z "${CUT_UNDER_XVFB:-}" ]; then
+  exec env -u QT_QPA_PLATFORM CUT_UNDER_XVFB=1 \
+    xvfb-run -n $((1000 + RANDOM % 30000)) -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
 host=$1
 demo=$2
 work=$(mktemp -d)
@@ -13,67 +27,117 @@ cleanup() {
 }
 trap cleanup EXIT
 
+fail() {
+  echo "$1" >&2
+  cat "$work/host.log" >&2
+  exit 1
+}
+
 python3 "$demo" write "$work/in.sgy" >/dev/null
 # In the demo folder, so that the file dialog opens there.
 (cd "$work" && exec "$host" cut) >"$work/host.log" 2>&1 &
 pid=$!
 
-# The visible window of that name, waited for at most ten seconds.
-window() {
+# The visible window of that name, if there is one. Names are compared as the window gives them
+# in UTF-8 (_NET_WM_NAME): xdotool's search matches the older WM_NAME, which does not hold a
+# Chinese caption in a process whose locale is C.
+visible() {
   local id
-  id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) || {
-    echo "no window $1 came up" >&2; cat "$work/host.log" >&2; exit 1
-  }
-  echo "$id"
+  for id in $(timeout 5 xdotool search --onlyvisible --name . 2>/dev/null); do
+    if [ "$(timeout 5 xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 0
 }
-# Waits, at most ten seconds, until no window of that name shows: the form takes input again.
-gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
+# Waits, at most $2 seconds, until a window of that name shows or (with "gone") none does.
+await() {
+  local name=$1 seconds=$2 want=${3:-shown}
+  for _ in $(seq $((seconds * 10))); do
+    if [ -n "$(visible "$name")" ]; then
+      [ "$want" = shown ] && return 0
+    else
+      [ "$want" = gone ] && return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || fail "seishost ended while waiting for window $name ($want)"
     sleep 0.1
   done
-  echo "window $1 stays up" >&2; exit 1
+  return 1
+}
+window() {
+  await "$1" 30 || fail "no window $1 came up"
+  visible "$1"
+}
+# Raises the window and gives it the keyboard. Without a window manager there is no activation
+# to ask for: the input focus is set directly.
+activate() {
+  timeout 5 xdotool windowraise "$1" windowfocus --sync "$1" 2>/dev/null || true
 }
 # A click at the middle of a control's bounds in the form's client area.
 click() {
-  xdotool mousemove --window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)) click 1
+  timeout 5 xdotool mousemove --window "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2)) click 1
 }
-# Types a name into the file dialog's name field and confirms it.
+# Clicks a control of the form until the window it opens shows, at most a minute. A click that
+# did arrive while its window is still coming waits in the queue behind the window, which blocks
+# the form, so it is dropped, not played twice.
+click_until() {
+  local form=$1 opens=$2
+  shift 2
+  for _ in $(seq 12); do
+    [ -z "$(visible "$opens")" ] || return 0
+    activate "$form"
+    click "$form" "$@"
+    await "$opens" 5 && return 0
+    echo "no window $opens after the click: clicking again" >&2
+  done
+  fail "no window $opens came up"
+}
+# Presses Return in the window until it has gone, at most half a minute.
+return_until_gone() {
+  for _ in $(seq 6); do
+    activate "$1"
+    timeout 5 xdotool key Return
+    await "$2" 5 gone && return 0
+    echo "window $2 still up after Return: pressing it again" >&2
+  done
+  fail "window $2 stays up"
+}
+# Types a name into the file dialog's name field and confirms it. The dialog speaks Chinese, as
+# the module does: its caption is 打开 (open).
 answer_open() {
   local box
-  box=$(window Open)
-  xdotool windowfocus --sync "$box"
-  xdotool key ctrl+a
-  xdotool type --delay 5 "$1"
-  xdotool key Return
-  gone Open
+  box=$(window 打开)
+  activate "$box"
+  timeout 5 xdotool key ctrl+a
+  timeout 10 xdotool type --delay 5 "$1"
+  return_until_gone "$box" 打开
 }
 
 form=$(window FrmDataCut)
-click "$form" 296 48 41 21 # Button1
+click_until "$form" 打开 296 48 41 21 # Button1
 answer_open in.sgy
-click "$form" 296 72 41 21 # Button2
+click_until "$form" 打开 296 72 41 21 # Button2
 answer_open out.sgy
-xdotool windowfocus --sync "$form"
-click "$form" 176 120 121 21 # EdtNewNs
-xdotool type --delay 5 500
-click "$form" 40 168 75 25 # OK
+activate "$form"
+# Twice, in case the first is eaten; a second click on the empty edit changes nothing.
+for _ in 1 2; do
+  click "$form" 176 120 121 21 # EdtNewNs
+  sleep 0.5
+done
+timeout 10 xdotool type --delay 5 500
+click_until "$form" seistools 40 168 75 25 # OK
 box=$(window seistools)
-xdotool windowfocus --sync "$box"
-xdotool key Return
+return_until_gone "$box" seistools
 
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "seishost still running after the message box"; cat "$work/host.log"; exit 1
-fi
-wait "$pid" || { echo "seishost failed"; cat "$work/host.log"; exit 1; }
+kill -0 "$pid" 2>/dev/null && fail "seishost still running half a minute after the message box"
+wait "$pid" || { pid=; fail "seishost failed"; }
 pid=
 size=$(stat -c %s "$work/out.sgy" 2>/dev/null || echo none)
 expected=$((3600 + 48 * (240 + 500 * 4)))
-if [ "$size" != "$expected" ]; then
-  echo "out.sgy: $size bytes, expected $expected"; cat "$work/host.log"; exit 1
-fi
+[ "$size" = "$expected" ] || fail "out.sgy: $size bytes, expected $expected"
 echo "seishost cut under Xvfb: out.sgy holds 48 traces of 500 samples"

@@ -6,6 +6,7 @@
 #include "tools/bandpass/BandPassFilter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +20,9 @@
 
 namespace {
 
-// The names of the module's dynamic symbols that it defines itself.
+// The names of the module's dynamic symbols that it defines itself and that others can bind
+// to. A local one (nm's lower-case types but the unique and weak ones) is no export: the
+// linker leaves one in the table in unoptimised builds, where the version script made it local.
 std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
     std::set<std::string> names;
     std::string command = "nm -D --defined-only " + path;
@@ -28,7 +31,12 @@ std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
     while (pipe && std::fgets(line, sizeof line, pipe)) {
         std::string text(line);
         text.erase(text.find_last_not_of("\n") + 1);
-        names.insert(text.substr(text.find_last_of(' ') + 1));
+        const size_t nameAt = text.find_last_of(' ');
+        const char type = nameAt >= 1 ? text[nameAt - 1] : '?';
+        if (std::islower(static_cast<unsigned char>(type)) && type != 'u' && type != 'v' &&
+            type != 'w')
+            continue;
+        names.insert(text.substr(nameAt + 1));
     }
     if (pipe)
         ::pclose(pipe);
@@ -38,10 +46,10 @@ std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
 } // namespace
 
 TEST(Module, ExportsExactlyItsToolsFormVariablesAndCallStatus) {
-    const std::set<std::string> expected = {"DllEntryPoint", "ExtractData",   "ReSample",
-                                            "DataCut",       "BandFilt",      "_FrmDataExtract",
-                                            "_FrmReSample",  "_FrmDataCut",   "_FrmFFT",
-                                            "_FrmBpFilt",    "LastCallStatus"};
+    const std::set<std::string> expected = {"DllEntryPoint",   "ExtractData",  "ReSample",
+                                            "DataCut",         "FunFFT",       "BandFilt",
+                                            "_FrmDataExtract", "_FrmReSample", "_FrmDataCut",
+                                            "_FrmFFT",         "_FrmBpFilt",   "LastCallStatus"};
     std::set<std::string> exported = DefinedDynamicSymbols(SEISTOOLS_MODULE_PATH);
     // The linker's own version node name may stand in the table as an absolute symbol.
     std::erase_if(exported, [](const std::string& name) { return name.starts_with("VERS"); });
@@ -63,6 +71,24 @@ TEST(Module, LoadsWithNullFormVariablesAndAnEntryThatAlwaysSucceeds) {
          {DLL_PROCESS_ATTACH, DLL_PROCESS_DETACH, DLL_THREAD_ATTACH, DLL_THREAD_DETACH})
         EXPECT_EQ(entry(module, reason, nullptr), 1) << reason;
     EXPECT_NE(::dlsym(module, "DataCut"), nullptr);
+    ::dlclose(module);
+}
+
+TEST(Module, AnUnreachableDisplayIsReportedAndTheCallReturns) {
+    // Qt would end the host on a display it cannot reach.
+    ::unsetenv("QT_QPA_PLATFORM");
+    ::unsetenv("SEISTOOLS_UI_SCRIPT");
+    ::unsetenv("XDG_SESSION_TYPE");
+    ::setenv("DISPLAY", ":31415", 1);
+    void* module = ::dlopen(SEISTOOLS_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_TRUE(module) << ::dlerror();
+    auto dataCut = reinterpret_cast<void (*)()>(::dlsym(module, "DataCut"));
+    ASSERT_TRUE(dataCut);
+    ::testing::internal::CaptureStderr();
+    dataCut();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("seistools: no X server answers at DISPLAY=:31415"), std::string::npos)
+        << said;
     ::dlclose(module);
 }
 

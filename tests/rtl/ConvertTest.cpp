@@ -46,8 +46,25 @@ TEST(StrToInt, RefusesEverythingElseWithThePlatformText) {
     }
 }
 
+// Puts the process under a locale for the test's time, and back.
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const char* name) : old_(std::setlocale(LC_ALL, nullptr)) {
+        set_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~ProcessLocale() { std::setlocale(LC_ALL, old_.c_str()); }
+    bool Set() const { return set_; }
+
+private:
+    std::string old_;
+    bool set_ = false;
+};
+
 TEST(StrToFloat, ParsesDecimalTextWhateverTheLocale) {
-    std::setlocale(LC_ALL, "de_DE.UTF-8"); // a comma locale, if installed, must change nothing
+    // A locale whose decimal point is a comma must change nothing.
+    const ProcessLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.Set()) << "no locale de_DE.UTF-8: scripts/setup.sh generates it";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     struct Case {
         const char* text;
         double value;
@@ -55,7 +72,6 @@ TEST(StrToFloat, ParsesDecimalTextWhateverTheLocale) {
                  {".5", 0.5}, {"5.", 5},    {"+1E-3", 1e-3}};
     for (const Case& c : cases)
         EXPECT_EQ(StrToFloat(c.text), c.value) << c.text;
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(StrToFloat, RefusesTrailingCharactersAndNonNumbers) {

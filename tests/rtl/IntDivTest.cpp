@@ -2,8 +2,10 @@
 #include "rtl/Exceptions.h"
 
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 
 using rtl::CheckedDiv;
 
@@ -15,12 +17,21 @@ TEST(CheckedDiv, DividesTruncatingTowardZero) {
 }
 
 TEST(CheckedDiv, ZeroAndOverflowRaiseDivisionByZero) {
-    EXPECT_THROW(CheckedDiv(5, 0), rtl::EDivByZero);
-    EXPECT_THROW(CheckedDiv(std::numeric_limits<int32_t>::min(), -1), rtl::EDivByZero);
-    EXPECT_THROW(CheckedDiv<int64_t>(std::numeric_limits<int64_t>::min(), -1), rtl::EDivByZero);
-    try {
-        CheckedDiv(1, 0);
-    } catch (const rtl::Exception& e) {
-        EXPECT_EQ(e.Message(), "Division by zero");
+    constexpr int32_t min32 = std::numeric_limits<int32_t>::min();
+    constexpr int64_t min64 = std::numeric_limits<int64_t>::min();
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"5 div 0", [] { CheckedDiv(5, 0); }},
+        {"5 mod 0", [] { rtl::CheckedMod(5, 0); }},
+        {"min32 div -1", [] { CheckedDiv(min32, -1); }},
+        {"min32 mod -1", [] { rtl::CheckedMod(min32, -1); }},
+        {"min64 div -1", [] { CheckedDiv<int64_t>(min64, -1); }},
+    };
+    for (const auto& [what, call] : calls) {
+        try {
+            call();
+            ADD_FAILURE() << what << " returned";
+        } catch (const rtl::EDivByZero& e) {
+            EXPECT_EQ(e.Message(), "Division by zero") << what;
+        }
     }
 }

@@ -11,10 +11,19 @@ TEST(ChangeFileExt, ReplacesTheLastExtensionOfTheName) {
         const char* path;
         const char* result;
     } cases[] = {
-        {"/data/a.segy", "/data/a.sgy"}, {"/data/a.SGY", "/data/a.sgy"},
-        {"/data/a", "/data/a.sgy"},      {"/data.d/a", "/data.d/a.sgy"},
-        {"a.b.txt", "a.b.sgy"},          {"", ".sgy"},
-        {"/data/a.", "/data/a.sgy"},     {"/data/.hidden", "/data/.sgy"},
+        {"/data/a.segy", "/data/a.sgy"},
+        {"/data/a.SGY", "/data/a.sgy"},
+        {"/data/a", "/data/a.sgy"},
+        {"/data.d/a", "/data.d/a.sgy"},
+        {"a.b.txt", "a.b.sgy"},
+        {"", ".sgy"},
+        {"/data/a.", "/data/a.sgy"},
+        {"/data/.hidden", "/data/.sgy"},
+        // A colon ends a name part as a folder separator does: the dot before it is no
+        // extension's.
+        {"/data/a.b:c", "/data/a.b:c.sgy"},
+        {"d:spec.png", "d:spec.sgy"},
+        {"/my.data/x:", "/my.data/x:.sgy"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChangeFileExt(c.path, ".sgy"), c.result) << c.path;

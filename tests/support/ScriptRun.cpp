@@ -32,6 +32,7 @@ public:
     void BeginModal(forms::TForm& form) override { inner_->BeginModal(form); }
     void WaitUserAction(forms::TForm& form) override { inner_->WaitUserAction(form); }
     void EndModal(forms::TForm& form) override { inner_->EndModal(form); }
+    void PresentForms() override { inner_->PresentForms(); }
     void ShowMessageBox(const std::string& caption, const std::string& text) override {
         inner_->ShowMessageBox(caption, text);
     }
@@ -42,6 +43,11 @@ public:
         if (hook_)
             hook_(dialogs_++);
         return inner_->RunOpenDialog(dialog);
+    }
+    std::optional<std::string> RunSavePictureDialog(forms::TSavePictureDialog& dialog) override {
+        if (hook_)
+            hook_(dialogs_++);
+        return inner_->RunSavePictureDialog(dialog);
     }
     std::optional<std::string> RunInputBox(const std::string& caption, const std::string& prompt,
                                            const std::string& value) override {

@@ -19,8 +19,9 @@ struct ScriptRun {
     std::string Text() const; // the transcript joined by newlines, for failure output
 };
 
-// beforeOpenDialog, if given, runs before each file dialog is answered, with its index from 0;
-// onDraw each time a control draws itself at once while a handler runs (a progress bar's steps).
+// beforeOpenDialog, if given, runs before each file dialog (open or save-picture) is answered,
+// with its index from 0; onDraw each time a control draws itself at once while a handler runs (a
+// progress bar's steps).
 ScriptRun RunScript(const std::string& script, const std::function<void()>& exportCall,
                     const std::function<void(int)>& beforeOpenDialog = {},
                     const std::function<void(const forms::TControl&)>& onDraw = {});

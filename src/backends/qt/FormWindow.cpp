@@ -3,9 +3,11 @@
 #include "backends/qt/QtApplication.h"
 #include "backends/qt/UiFont.h"
 #include "backends/qt/ViewRegistry.h"
+#include "backends/qt/WindowIcon.h"
 #include "forms/Form.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <algorithm>
 
 namespace qtbackend {
@@ -48,18 +50,29 @@ Qt::WindowFlags Frame(const forms::TForm& form) {
 FormWindow::FormWindow(forms::TForm& form)
     : QWidget(nullptr, Frame(form)), form_(form), actions_(form) {
     setObjectName(QString::fromStdString(form.Name()));
+    setWindowIcon(ModuleWindowIcon());
     setFont(FormFont(form.Font()));
     setWindowModality(Qt::ApplicationModal);
-    std::vector<forms::TControl*> controls = form.Controls();
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
-    for (forms::TControl* control : controls)
-        views_.push_back(MakeControlView(*control, *this, actions_));
+    AddViews(form, *this);
     for (size_t i = 1; i < views_.size(); ++i)
         setTabOrder(&views_[i - 1]->Widget(), &views_[i]->Widget());
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+    // Hidden while the action queue still stands: a cell editor that is open hands in its text
+    // as it loses the focus, and that action goes with the run's other late ones.
+    hide();
+}
+
+void FormWindow::AddViews(const forms::TControl& holder, QWidget& widget) {
+    std::vector<forms::TControl*> controls = holder.Controls();
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
+    for (forms::TControl* control : controls) {
+        views_.push_back(MakeControlView(*control, widget, actions_));
+        AddViews(*control, views_.back()->Widget());
+    }
+}
 
 void FormWindow::Refresh() {
     setWindowTitle(QString::fromStdString(form_.Caption()));
@@ -85,6 +98,20 @@ void FormWindow::ShowModal() {
             break;
         }
     }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The form docks its panels to its new client size; the next wait shows them there. A
+    // window of fixed size keeps the form's.
+    const QSize size = event->size();
+    if (FixedSize(form_.BorderStyle()) || size == QSize(form_.ClientWidth(), form_.ClientHeight()))
+        return;
+    forms::TForm& form = form_;
+    actions_.Push([&form, size] {
+        form.SetClientWidth(size.width());
+        form.SetClientHeight(size.height());
+    });
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // The window of a form in its modal run: the form's caption, frame, client size and place, one
-// view per control, and the close box pushed to the form as a user action.
+// view per control (a panel's inside the panel's), and the close box and the user's resizing
+// pushed to the form as user actions.
 
 #include "backends/qt/ControlView.h"
 #include "backends/qt/UserActionQueue.h"
@@ -10,8 +11,9 @@
 #include <vector>
 
 namespace forms {
+class TControl;
 class TForm;
-}
+} // namespace forms
 
 namespace qtbackend {
 
@@ -31,11 +33,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A view for each of holder's controls on widget, and for theirs on each view's widget,
+    // each holder's in tab order.
+    void AddViews(const forms::TControl& holder, QWidget& widget);
+
     forms::TForm& form_;
     UserActionQueue actions_;
-    std::vector<std::unique_ptr<ControlView>> views_; // in tab order
+    std::vector<std::unique_ptr<ControlView>> views_; // in tab order, a holder before its own
 };
 
 } // namespace qtbackend

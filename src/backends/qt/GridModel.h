@@ -29,6 +29,7 @@ public:
     void Sync();
 
     int FixedRows() const { return fixedRows_; }
+    int FixedCols() const { return fixedCols_; }
 
 private:
     int GridRow(const QModelIndex& index) const { return index.row() + fixedRows_; }

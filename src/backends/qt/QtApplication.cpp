@@ -1,7 +1,12 @@
 #include "backends/qt/QtApplication.h"
 
+#include "rtl/WindowSystem.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 #include <clocale>
 #include <cstdlib>
 #include <stdexcept>
@@ -12,11 +17,34 @@ namespace qtbackend {
 namespace {
 
 QApplication* made = nullptr;
+QTranslator* standardTexts = nullptr;
 int uses = 0;
 
-bool Set(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
+// Qt's own texts of its standard dialogs and buttons in the module's language, Simplified
+// Chinese, from Qt's translations; without them installed the boxes keep Qt's English.
+void InstallStandardTexts() {
+    auto* translator = new QTranslator;
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator)) {
+        standardTexts = translator;
+        return;
+    }
+    delete translator;
+}
+
+// Without a window system to connect to, QApplication would end the whole host process.
+void ThrowOnProblem(const rtl::WindowSystemCheck& check) {
+    if (check.Problem())
+        throw std::runtime_error(*check.Problem() + "; set DISPLAY, or QT_QPA_PLATFORM=offscreen");
+}
+
+void RemoveStandardTexts() {
+    if (!standardTexts)
+        return;
+    QCoreApplication::removeTranslator(standardTexts);
+    delete standardTexts;
+    standardTexts = nullptr;
 }
 
 } // namespace
@@ -27,15 +55,16 @@ void CheckCanShowWindows() {
             throw std::runtime_error("the host's Qt application cannot show widgets");
         return;
     }
-    // Without a platform to connect to, QApplication would end the whole host process.
-    if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY"))
-        throw std::runtime_error("no display to show the dialog on: set DISPLAY, or "
-                                 "QT_QPA_PLATFORM=offscreen");
+    ThrowOnProblem(rtl::WindowSystemCheck());
 }
 
 ApplicationUse::ApplicationUse() {
-    CheckCanShowWindows();
-    if (!QCoreApplication::instance()) {
+    if (QCoreApplication::instance()) {
+        CheckCanShowWindows();
+    } else {
+        // Held until Qt has connected, so that the server does not reset in between.
+        const rtl::WindowSystemCheck check;
+        ThrowOnProblem(check);
         // QApplication keeps references to both for its lifetime.
         static int argc = 1;
         static char name[] = "seistools";
@@ -46,13 +75,18 @@ ApplicationUse::ApplicationUse() {
         made = new QApplication(argc, argv);
         std::setlocale(LC_ALL, locale.c_str());
     }
-    ++uses;
+    // For the time of the call only, so that a host's own texts are as it left them after.
+    if (uses++ == 0)
+        InstallStandardTexts();
 }
 
 ApplicationUse::~ApplicationUse() {
     // Destroyed here, not among the process's exit handlers, where Qt's own statics may be
     // gone already.
-    if (--uses == 0 && made) {
+    if (--uses > 0)
+        return;
+    RemoveStandardTexts();
+    if (made) {
         delete made;
         made = nullptr;
     }

@@ -6,8 +6,8 @@
 
 namespace qtbackend {
 
-// Throws std::runtime_error when no window could be shown: no display to connect to, or a
-// host's Qt application that cannot show widgets.
+// Throws std::runtime_error when no window could be shown: no window system that answers (Qt
+// would end the process there), or a host's Qt application that cannot show widgets.
 void CheckCanShowWindows();
 
 // While one of these lives there is a QApplication: the host's, or one made by the first and

@@ -3,6 +3,7 @@
 #include "backends/qt/Boxes.h"
 #include "backends/qt/FormWindow.h"
 #include "backends/qt/QtApplication.h"
+#include "backends/qt/SavePictureBox.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -55,6 +56,13 @@ void QtBackend::EndModal(forms::TForm& form) {
                   [&form](const auto& running) { return &running->window.Form() == &form; });
 }
 
+void QtBackend::PresentForms() {
+    // The widgets take the controls' state now; the box's own loop then paints them, and the
+    // form's windows are blocked by then, so no other handler runs.
+    for (const auto& running : running_)
+        running->window.Refresh();
+}
+
 void QtBackend::ShowMessageBox(const std::string& caption, const std::string& text) {
     ApplicationUse application;
     QMessageBox box;
@@ -69,13 +77,22 @@ void QtBackend::ShowError(const std::string& caption, const std::string& text) {
     runBox_(box);
 }
 
-std::optional<std::string> QtBackend::RunOpenDialog(forms::TOpenDialog& dialog) {
+std::optional<std::string>
+QtBackend::RunFileBox(const std::function<void(QFileDialog& box)>& setUp) {
     ApplicationUse application;
     QFileDialog box;
-    SetUpOpenDialog(box, dialog);
+    setUp(box);
     if (runBox_(box) != QDialog::Accepted || box.selectedFiles().isEmpty())
         return std::nullopt;
     return box.selectedFiles().front().toStdString();
+}
+
+std::optional<std::string> QtBackend::RunOpenDialog(forms::TOpenDialog& dialog) {
+    return RunFileBox([&dialog](QFileDialog& box) { SetUpOpenDialog(box, dialog); });
+}
+
+std::optional<std::string> QtBackend::RunSavePictureDialog(forms::TSavePictureDialog& dialog) {
+    return RunFileBox([&dialog](QFileDialog& box) { SetUpSavePictureDialog(box, dialog); });
 }
 
 std::optional<std::string> QtBackend::RunInputBox(const std::string& caption,

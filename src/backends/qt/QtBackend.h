@@ -10,6 +10,7 @@
 #include <vector>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace qtbackend {
@@ -36,15 +37,19 @@ public:
     void BeginModal(forms::TForm& form) override;
     void WaitUserAction(forms::TForm& form) override;
     void EndModal(forms::TForm& form) override;
+    void PresentForms() override;
     void ShowMessageBox(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
     std::optional<std::string> RunOpenDialog(forms::TOpenDialog& dialog) override;
+    std::optional<std::string> RunSavePictureDialog(forms::TSavePictureDialog& dialog) override;
     std::optional<std::string> RunInputBox(const std::string& caption, const std::string& prompt,
                                            const std::string& value) override;
 
 private:
     struct RunningForm;
     FormWindow* WindowOf(const forms::TForm& form) const;
+    // Qt's file dialog, set up by setUp and run: the chosen name, or nothing.
+    std::optional<std::string> RunFileBox(const std::function<void(QFileDialog& box)>& setUp);
 
     std::function<int(QDialog& box)> runBox_;
     std::function<void(QWidget& window)> onWait_;

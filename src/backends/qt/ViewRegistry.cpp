@@ -1,15 +1,24 @@
 #include "backends/qt/ViewRegistry.h"
 
 #include "backends/qt/BasicViews.h"
+#include "backends/qt/ChartView.h"
+#include "backends/qt/ChoiceViews.h"
 #include "backends/qt/FlatViews.h"
 #include "backends/qt/GridView.h"
+#include "backends/qt/PanelView.h"
+#include "backends/qt/UpDownView.h"
+#include "chart/Chart.h"
 #include "flat/FlatButton.h"
 #include "flat/FlatEdit.h"
 #include "flat/FlatProgressBar.h"
 #include "forms/Button.h"
+#include "forms/CheckBox.h"
+#include "forms/ComboBox.h"
 #include "forms/Edit.h"
 #include "forms/Label.h"
+#include "forms/Panel.h"
 #include "forms/StringGrid.h"
+#include "forms/UpDown.h"
 
 #include <stdexcept>
 
@@ -35,6 +44,11 @@ const std::map<std::string, ViewFactory, std::less<>>& ViewFactories() {
         {"TFlatEdit", View<flat::TFlatEdit, MakeFlatEditView>()},
         {"TFlatButton", View<flat::TFlatButton, MakeFlatButtonView>()},
         {"TFlatProgressBar", View<flat::TFlatProgressBar, MakeFlatProgressBarView>()},
+        {"TPanel", View<forms::TPanel, MakePanelView>()},
+        {"TUpDown", View<forms::TUpDown, MakeUpDownView>()},
+        {"TComboBox", View<forms::TComboBox, MakeComboBoxView>()},
+        {"TCheckBox", View<forms::TCheckBox, MakeCheckBoxView>()},
+        {"TChart", View<chart::TChart, MakeChartView>()},
     };
     return factories;
 }

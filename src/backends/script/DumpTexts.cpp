@@ -1,14 +1,24 @@
 #include "backends/script/DumpTexts.h"
 
 #include "backends/script/ScriptParser.h"
+#include "chart/Chart.h"
+#include "chart/FastLineSeries.h"
 #include "flat/FlatButton.h"
 #include "flat/FlatEdit.h"
 #include "flat/FlatProgressBar.h"
+#include "forms/Button.h"
+#include "forms/CheckBox.h"
+#include "forms/ComboBox.h"
 #include "forms/Edit.h"
 #include "forms/Label.h"
 #include "forms/ModalButton.h"
 #include "forms/OpenDialog.h"
+#include "forms/Panel.h"
+#include "forms/SavePictureDialog.h"
 #include "forms/StringGrid.h"
+#include "forms/UpDown.h"
+
+#include <charconv>
 
 namespace script {
 
@@ -27,6 +37,37 @@ std::string GridState(const forms::TStringGrid& grid) {
         }
     }
     return state;
+}
+
+// "LEFT TOP WIDTH HEIGHT".
+std::string Bounds(const forms::TControl& control) {
+    return std::to_string(control.Left()) + " " + std::to_string(control.Top()) + " " +
+           std::to_string(control.Width()) + " " + std::to_string(control.Height());
+}
+
+// The shortest decimal text that reads back as the same double.
+std::string RoundTrip(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// The point count, then each point as X,Y.
+std::string SeriesState(const chart::TFastLineSeries& series) {
+    std::string state = std::to_string(series.Count());
+    for (const chart::TSeriesPoint& point : series.Points()) {
+        state += ' ';
+        state += RoundTrip(point.X);
+        state += ',';
+        state += RoundTrip(point.Y);
+    }
+    return state;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += (i > 0 ? "\n" : "") + lines[i];
+    return text;
 }
 
 // An entry for components of class Component, written as Text gives it.
@@ -64,6 +105,25 @@ const std::map<std::string, DumpText, std::less<>>& DumpTexts() {
          Dump<forms::TStringGrid>([](const forms::TStringGrid& g) { return Quote(GridState(g)); })},
         {"TOpenDialog",
          Dump<forms::TOpenDialog>([](const forms::TOpenDialog& d) { return Quote(d.FileName()); })},
+        {"TSavePictureDialog",
+         Dump<forms::TSavePictureDialog>([](const auto& d) { return Quote(d.FileName()); })},
+        {"TPanel", Dump<forms::TPanel>([](const forms::TPanel& p) {
+             return Quote(p.Caption()) + " " + Bounds(p);
+         })},
+        {"TUpDown", Dump<forms::TUpDown>([](const forms::TUpDown& u) {
+             return std::to_string(u.Position()) + " " + std::to_string(u.Min()) + " " +
+                    std::to_string(u.Max());
+         })},
+        {"TComboBox", Dump<forms::TComboBox>([](const forms::TComboBox& c) {
+             return std::to_string(c.ItemIndex()) + " " + Quote(c.Text());
+         })},
+        {"TCheckBox", Dump<forms::TCheckBox>([](const forms::TCheckBox& c) {
+             return std::string(c.Checked() ? "checked " : "unchecked ") + Quote(c.Caption());
+         })},
+        {"TChart", Dump<chart::TChart>([](const chart::TChart& c) {
+             return Quote(Lines(c.Title().Text)) + " " + Bounds(c);
+         })},
+        {"TFastLineSeries", Dump<chart::TFastLineSeries>(SeriesState)},
     };
     return texts;
 }

@@ -1,12 +1,17 @@
 #include "backends/script/ScriptBackend.h"
 
 #include "backends/script/DumpTexts.h"
+#include "forms/Button.h"
+#include "forms/CheckBox.h"
+#include "forms/ComboBox.h"
 #include "forms/Edit.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "forms/ModalButton.h"
 #include "forms/OpenDialog.h"
+#include "forms/SavePictureDialog.h"
 #include "forms/StringGrid.h"
+#include "forms/UpDown.h"
 
 #include <ostream>
 
@@ -25,7 +30,7 @@ const char* VerbWord(Verb verb) {
     }
 }
 
-// A cell index as a script writes it: decimal digits, small enough for a grid.
+// An index as a script writes it: decimal digits, small enough for a grid or a list.
 bool ParseIndex(const std::string& text, int& value) {
     if (text.empty() || text.size() > 9)
         return false;
@@ -125,14 +130,17 @@ template <class T>
 T& ScriptBackend::Target(const Action& action, forms::TForm& form, const char* needs) {
     forms::TComponent& component = Lookup(action, form);
     T* target = dynamic_cast<T*>(&component);
-    const std::string& name = component.Name();
     if (!target)
         Unsupported(action, component, needs);
-    if (!target->Visible())
-        Fail(ScriptError(action.line, name + " is hidden"));
-    if (!target->Enabled())
-        Fail(ScriptError(action.line, name + " is disabled"));
-    return *target;
+    return Usable(action, *target);
+}
+
+template <class T> T& ScriptBackend::Usable(const Action& action, T& control) {
+    if (!control.Visible())
+        Fail(ScriptError(action.line, control.Name() + " is hidden"));
+    if (!control.Enabled())
+        Fail(ScriptError(action.line, control.Name() + " is disabled"));
+    return control;
 }
 
 void ScriptBackend::Unsupported(const Action& action, const forms::TComponent& component,
@@ -143,16 +151,10 @@ void ScriptBackend::Unsupported(const Action& action, const forms::TComponent& c
 
 void ScriptBackend::Play(const Action& action, forms::TForm& form) {
     switch (action.verb) {
-    case Verb::Click: {
-        auto& button = Target<forms::TModalButton>(action, form, "a button");
-        form.RunUserAction([&] { button.Click(); });
-        break;
-    }
-    case Verb::Type: {
-        auto& edit = Target<forms::TEdit>(action, form, "an edit");
-        form.RunUserAction([&] { edit.SetText(action.args[1]); });
-        break;
-    }
+    case Verb::Click:
+        return PlayClick(action, form);
+    case Verb::Type:
+        return PlayType(action, form);
     case Verb::Cell: {
         auto& grid = Target<forms::TStringGrid>(action, form, "a string grid");
         int col = 0;
@@ -165,10 +167,18 @@ void ScriptBackend::Play(const Action& action, forms::TForm& form) {
         form.RunUserAction([&] { grid.EditCell(col, row, action.args[3]); });
         break;
     }
-    case Verb::Select:
-        Unsupported(action, Lookup(action, form), "a combo box");
+    case Verb::Select: {
+        auto& combo = Target<forms::TComboBox>(action, form, "a combo box");
+        int index = 0;
+        if (!ParseIndex(action.args[1], index))
+            Fail(ScriptError(action.line, "select needs an item number"));
+        if (static_cast<size_t>(index) >= combo.Items().size())
+            Fail(ScriptError(action.line, combo.Name() + " has no item " + action.args[1]));
+        form.RunUserAction([&] { combo.SelectItem(index); });
+        break;
+    }
     case Verb::Arrow:
-        Unsupported(action, Lookup(action, form), "an up-down control");
+        return PlayArrow(action, form);
     case Verb::Close:
         form.RunUserAction([&] { form.Close(); });
         break;
@@ -182,6 +192,46 @@ void ScriptBackend::Play(const Action& action, forms::TForm& form) {
     case Verb::Cancel:
         Fail(ScriptError(action.line, action.word + ": no file dialog or input box is asking"));
     }
+}
+
+void ScriptBackend::PlayClick(const Action& action, forms::TForm& form) {
+    forms::TComponent& component = Lookup(action, form);
+    if (auto* button = dynamic_cast<forms::TModalButton*>(&component)) {
+        Usable(action, *button);
+        form.RunUserAction([&] { button->Click(); });
+    } else if (auto* box = dynamic_cast<forms::TCheckBox*>(&component)) {
+        Usable(action, *box);
+        form.RunUserAction([&] { box->Toggle(); });
+    } else {
+        Unsupported(action, component, "a button or a check box");
+    }
+}
+
+void ScriptBackend::PlayType(const Action& action, forms::TForm& form) {
+    forms::TComponent& component = Lookup(action, form);
+    const std::string& text = action.args[1];
+    if (auto* edit = dynamic_cast<forms::TEdit*>(&component)) {
+        Usable(action, *edit);
+        form.RunUserAction([&] { edit->SetText(text); });
+    } else if (auto* combo = dynamic_cast<forms::TComboBox*>(&component)) {
+        Usable(action, *combo);
+        form.RunUserAction([&] { combo->TypeText(text); });
+    } else {
+        Unsupported(action, component, "an edit or a combo box");
+    }
+}
+
+void ScriptBackend::PlayArrow(const Action& action, forms::TForm& form) {
+    auto& upDown = Target<forms::TUpDown>(action, form, "an up-down control");
+    const bool horizontal = upDown.Orientation() == forms::TUDOrientation::udHorizontal;
+    const char* next = horizontal ? "right" : "up";
+    const char* prev = horizontal ? "left" : "down";
+    const std::string& word = action.args[1];
+    if (word != next && word != prev)
+        Fail(ScriptError(action.line, std::string("arrow needs ") + prev + " or " + next + " on " +
+                                          upDown.Name()));
+    const auto arrow = word == next ? forms::TUDBtnType::btNext : forms::TUDBtnType::btPrev;
+    form.RunUserAction([&] { upDown.ClickArrow(arrow); });
 }
 
 std::string ScriptBackend::DumpState(const Action& action, forms::TComponent& component) {
@@ -215,8 +265,16 @@ void ScriptBackend::ShowError(const std::string&, const std::string& text) {
 }
 
 std::optional<std::string> ScriptBackend::RunOpenDialog(forms::TOpenDialog&) {
+    return AnswerFileDialog("the open-file dialog");
+}
+
+std::optional<std::string> ScriptBackend::RunSavePictureDialog(forms::TSavePictureDialog&) {
+    return AnswerFileDialog("the save-picture dialog");
+}
+
+std::optional<std::string> ScriptBackend::AnswerFileDialog(const std::string& box) {
     CheckNotFailed();
-    const Action& action = NextAnswer("the open-file dialog", Verb::Choose, Verb::Cancel);
+    const Action& action = NextAnswer(box, Verb::Choose, Verb::Cancel);
     if (action.verb == Verb::Cancel) {
         Write("cancel");
         return std::nullopt;

@@ -36,6 +36,7 @@ public:
     void ShowMessageBox(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
     std::optional<std::string> RunOpenDialog(forms::TOpenDialog& dialog) override;
+    std::optional<std::string> RunSavePictureDialog(forms::TSavePictureDialog& dialog) override;
     std::optional<std::string> RunInputBox(const std::string& caption, const std::string& prompt,
                                            const std::string& value) override;
 
@@ -69,9 +70,15 @@ private:
     void CheckNotFailed();
     void Write(const std::string& line);
     const Action& NextAnswer(const std::string& box, Verb yes, Verb no);
+    std::optional<std::string> AnswerFileDialog(const std::string& box);
     void Play(const Action& action, forms::TForm& form);
+    void PlayClick(const Action& action, forms::TForm& form);
+    void PlayType(const Action& action, forms::TForm& form);
+    void PlayArrow(const Action& action, forms::TForm& form);
     forms::TComponent& Lookup(const Action& action, forms::TForm& form);
+    // The named control when it is a T, visible and enabled; else a script error.
     template <class T> T& Target(const Action& action, forms::TForm& form, const char* needs);
+    template <class T> T& Usable(const Action& action, T& control);
     [[noreturn]] void Unsupported(const Action& action, const forms::TComponent& component,
                                   const char* needs);
     std::string DumpState(const Action& action, forms::TComponent& component);

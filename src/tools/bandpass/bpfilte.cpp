@@ -34,8 +34,8 @@ float TypedCut(const flat::TFlatEdit& edit) {
 
 } // namespace
 
-TFrmBpFilt::TFrmBpFilt(forms::TComponent* owner, float** traces, int32_t dotCount,
-                       int32_t chCount, float sampleDt)
+TFrmBpFilt::TFrmBpFilt(forms::TComponent* owner, float** traces, int32_t dotCount, int32_t chCount,
+                       float sampleDt)
     : TForm(owner) {
     flat::RegisterFlatClasses();
     BindField("EdtLowCut", EdtLowCut);
@@ -73,9 +73,9 @@ void TFrmBpFilt::CancelClick(forms::TObject*) {
 
 void TFrmBpFilt::BpFilter(float highCut, float lowCut) {
     BarProgress progress(*ProgressBar);
-    const BandPassOutcome outcome =
-        BandPassFilter(Traces, ChCount, DotCount, SampleDt, highCut, lowCut, progress,
-                       [](const rtl::Exception& error) { forms::Application().ShowException(error); });
+    const BandPassOutcome outcome = BandPassFilter(
+        Traces, ChCount, DotCount, SampleDt, highCut, lowCut, progress,
+        [](const rtl::Exception& error) { forms::Application().ShowException(error); });
     if (outcome.status == BandPassOutcome::Status::Refused)
         forms::ShowMessageBox(outcome.message);
 }

@@ -79,7 +79,9 @@ int QtUi::AnswerBox(QDialog& box) {
         auto* name = files->findChild<QLineEdit*>("fileNameEdit");
         const QString shown =
             name && !name->text().isEmpty() ? files->directory().filePath(name->text()) : QString();
-        boxes.push_back("open " + Utf8(files->nameFilters().join(';')) + " | " + Utf8(shown));
+        const bool save = files->acceptMode() == QFileDialog::AcceptSave;
+        boxes.push_back((save ? "save " : "open ") + Utf8(files->nameFilters().join(';')) + " | " +
+                        Utf8(shown));
         const BoxAnswer* answer = NextAnswer(boxes.back(), BoxAnswer::Choose);
         if (!answer)
             return QDialog::Rejected;
@@ -102,6 +104,20 @@ int QtUi::AnswerBox(QDialog& box) {
 void QtUi::PlaySteps(QWidget& window) {
     if (!steps_)
         return;
+    // Started at the first wait, since before it there may be no application to run a timer;
+    // the window owns it, so it goes with the window.
+    if (!deadlineStarted_) {
+        deadlineStarted_ = true;
+        auto* deadline = new QTimer(&window);
+        deadline->setSingleShot(true);
+        QObject::connect(deadline, &QTimer::timeout, [this] {
+            ADD_FAILURE() << "still up after ten seconds, at step " << next_ << "\n" << Boxes();
+            gaveUp_ = true;
+            if (QWidget* up = QApplication::activeModalWidget())
+                up->close();
+        });
+        deadline->start(10000);
+    }
     while (!gaveUp_ && next_ < steps_->size()) {
         const Step& step = (*steps_)[next_++];
         step.play(window);
@@ -118,15 +134,7 @@ void QtUi::Run(const std::function<void()>& exportCall, const std::vector<Step>&
     steps_ = &steps;
     next_ = 0;
     gaveUp_ = false;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [this] {
-        ADD_FAILURE() << "still up after ten seconds, at step " << next_ << "\n" << Boxes();
-        gaveUp_ = true;
-        if (QWidget* window = QApplication::activeModalWidget())
-            window->close();
-    });
-    deadline.start(10000);
+    deadlineStarted_ = false;
     exportCall();
     steps_ = nullptr;
     EXPECT_EQ(next_, steps.size()) << "the form closed before step " << next_ << "\n" << Boxes();

@@ -24,7 +24,7 @@ public:
     QtUi(const QtUi&) = delete;
     QtUi& operator=(const QtUi&) = delete;
 
-    // Answers for the next open-file dialog or input box.
+    // Answers for the next file dialog or input box.
     void Choose(const std::string& path) { answers_.push_back({BoxAnswer::Choose, path}); }
     void Answer(const std::string& text) { answers_.push_back({BoxAnswer::Text, text}); }
     void Cancel() { answers_.push_back({BoxAnswer::Cancel, {}}); }
@@ -32,7 +32,8 @@ public:
     std::function<void(QDialog& box)> beforeAnswer;
 
     // One line per box: "message CAPTION | TEXT", "error CAPTION | TEXT",
-    // "open FILTER;FILTER | SHOWN NAME", "input CAPTION | PROMPT | DEFAULT".
+    // "open FILTER;FILTER | SHOWN NAME" ("save ..." for a save dialog),
+    // "input CAPTION | PROMPT | DEFAULT".
     std::vector<std::string> boxes;
     bool Has(const std::string& line) const;
     std::string Boxes() const; // for failure output
@@ -63,6 +64,7 @@ private:
     size_t next_ = 0;
     bool gaveUp_ = false;
     BoxAnswer current_{};
+    bool deadlineStarted_ = false;
 };
 
 void ReportMissing(QWidget& window, const char* name);

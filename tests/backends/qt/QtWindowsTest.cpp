@@ -3,11 +3,15 @@
 #include "QtUi.h"
 #include "SegyFile.h"
 #include "TempDir.h"
+#include "backends/qt/FormWindow.h"
+#include "forms/Forms.h"
 #include "module/Exports.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest/QTest>
@@ -18,75 +22,65 @@ using namespace testsupport;
 
 namespace {
 
-struct Bounds {
-    const char* control;
-    QRect rect;
-};
-
 struct Presentation {
     const char* name;
     void (*exportCall)();
     const char* caption;
-    QSize client;
-    bool centred; // else at its designed place, 529, 245
+    bool centred; // else at the place its description gives
     bool fixedSize;
     bool minMaxBoxes;
-    std::vector<Bounds> controls;
 };
+
+// Every control of the form has a widget of its name at the control's bounds.
+void ExpectControlsAtTheirBounds(QWidget& window, const forms::TForm& form) {
+    int controls = 0;
+    for (const forms::TComponent* component : form.Components()) {
+        const auto* control = dynamic_cast<const forms::TControl*>(component);
+        if (!control)
+            continue;
+        ++controls;
+        const QWidget* widget = Find<QWidget>(window, control->Name().c_str());
+        if (!widget)
+            continue;
+        EXPECT_EQ(widget->geometry(),
+                  QRect(control->Left(), control->Top(), control->Width(), control->Height()))
+            << control->Name();
+        EXPECT_EQ(widget->isVisibleTo(&window), control->Visible()) << control->Name();
+    }
+    EXPECT_GT(controls, 0);
+}
 
 } // namespace
 
 TEST(QtWindows, EachDialogShowsAsItsDescriptionSays) {
     const Presentation dialogs[] = {
-        {"FrmDataCut",
-         DataCut,
-         "FrmDataCut",
-         {391, 245},
-         false,
-         false,
-         true,
-         {{"Label1", {64, 52, 89, 13}},
-          {"EdtNewNs", {176, 120, 121, 21}},
-          {"Button2", {296, 72, 41, 21}},
-          {"Help", {288, 168, 75, 25}}}},
-        {"FrmReSample",
-         ReSample,
-         "数据重新采样",
-         {408, 261},
-         true,
-         false,
-         true,
-         {{"Label4", {64, 124, 97, 13}}, {"EdtOldDt", {176, 96, 121, 21}}}},
-        {"FrmDataExtract",
-         ExtractData,
-         "数据抽取",
-         {383, 456},
-         true,
-         true,
-         false,
-         {{"GridTrace", {40, 80, 283, 281}},
-          {"Button1", {272, 24, 33, 21}},
-          {"Cancel", {144, 384, 75, 25}}}},
+        {"FrmDataCut", DataCut, "FrmDataCut", false, false, true},
+        {"FrmReSample", ReSample, "数据重新采样", true, false, true},
+        {"FrmDataExtract", ExtractData, "数据抽取", true, true, false},
     };
     for (const Presentation& dialog : dialogs) {
         SCOPED_TRACE(dialog.name);
         QtUi ui;
         auto shown = Check([&dialog](QWidget& window) {
+            auto* formWindow = dynamic_cast<qtbackend::FormWindow*>(&window);
+            ASSERT_TRUE(formWindow);
+            const forms::TForm& form = formWindow->Form();
             EXPECT_EQ(window.objectName(), dialog.name);
             EXPECT_EQ(window.windowTitle(), QString::fromUtf8(dialog.caption));
-            EXPECT_EQ(window.size(), dialog.client);
+            EXPECT_EQ(window.size(), QSize(form.ClientWidth(), form.ClientHeight()));
             EXPECT_EQ(window.minimumSize() == window.maximumSize(), dialog.fixedSize);
             EXPECT_TRUE(window.isModal());
+            EXPECT_FALSE(window.windowIcon().isNull());
             const Qt::WindowFlags flags = window.windowFlags();
             EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
             EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), dialog.minMaxBoxes);
             EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), dialog.minMaxBoxes);
-            // The frame's place: the allowance of 8 by 27 pixels belongs to the outer size.
+            // The frame's place: the form's outer size holds the frame.
             const QRect screen = QGuiApplication::primaryScreen()->geometry();
-            const QSize outer = dialog.client + QSize(8, 27);
+            const QSize outer(form.Width(), form.Height());
             const QPoint place = dialog.centred ? QPoint((screen.width() - outer.width()) / 2,
                                                          (screen.height() - outer.height()) / 2)
-                                                : QPoint(529, 245);
+                                                : QPoint(form.Left(), form.Top());
             EXPECT_EQ(window.frameGeometry().topLeft(), place);
             // The Chinese captions draw in a font that has their glyphs.
             const QFontInfo font(window.font());
@@ -96,11 +90,7 @@ TEST(QtWindows, EachDialogShowsAsItsDescriptionSays) {
             ASSERT_TRUE(label);
             for (QChar c : label->text())
                 EXPECT_TRUE(QFontMetrics(label->font()).inFont(c)) << int(c.unicode());
-            for (const Bounds& control : dialog.controls) {
-                if (auto* widget = Find<QWidget>(window, control.control)) {
-                    EXPECT_EQ(widget->geometry(), control.rect) << control.control;
-                }
-            }
+            ExpectControlsAtTheirBounds(window, form);
             auto* ok = Find<QPushButton>(window, "OK");
             ASSERT_TRUE(ok);
             EXPECT_EQ(ok->text(), "确认");
@@ -147,4 +137,93 @@ TEST(QtWindows, WhatTheUserDoesWhileAHandlerRunsWaitsAndEndsWithTheForm) {
     // The browse never ran: no open-file dialog came, OK's result closed the form.
     ASSERT_EQ(ui.boxes.size(), 1u) << ui.Boxes();
     EXPECT_TRUE(ui.boxes[0].starts_with("message ")) << ui.Boxes();
+}
+
+namespace {
+
+// The form's window under the box that is up.
+QWidget* FormUnderBox(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    ADD_FAILURE() << "no window " << name << " under the box";
+    return nullptr;
+}
+
+// What an edit of the form shows while a box is up.
+struct Shown {
+    const char* edit;
+    std::string text;
+};
+
+} // namespace
+
+TEST(QtWindows, EveryBoxStandsOverTheFormAsTheHandlerLeftIt) {
+    TempDir dir;
+    const std::string good = dir.File("good.sgy");
+    const std::string missing = dir.File("missing.sgy");
+    const std::string unknownShots = dir.File("unknown-shots.sgy");
+    const std::string existing = dir.File("existing.sgy");
+    WriteBytes(good, MakeSegy({.ns = 10, .tracesPerRecord = 2, .traces = 4}));
+    WriteBytes(unknownShots, MakeSegy({.ns = 10, .tracesPerRecord = 0, .traces = 5}));
+    WriteBytes(existing, {});
+    struct Case {
+        const char* form;
+        void (*exportCall)();
+        std::vector<std::string> choices; // file dialogs' answers; "answer:" for the input box
+        std::vector<QtUi::Step> steps;
+        std::vector<Shown> atEachBox; // the boxes other than file dialogs, in order
+    } cases[] = {
+        // The failed load names the new source, not the one loaded before.
+        {"FrmDataCut",
+         DataCut,
+         {good, missing},
+         {Click("Button1"), Click("Button1"), Click("Cancel")},
+         {{"EdtSourceFile", missing}}},
+        // The input box and the irregular-gather message that follows it.
+        {"FrmDataExtract",
+         ExtractData,
+         {unknownShots, "answer:2"},
+         {Click("Button1"), Click("Cancel")},
+         {{"EdtSourceFile", unknownShots}, {"EdtSourceFile", unknownShots}}},
+        // The existence warning.
+        {"FrmDataExtract",
+         ExtractData,
+         {existing},
+         {Click("Button2"), Click("Cancel")},
+         {{"EdtOutputFile", existing}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form + std::string(" ") + c.choices.back());
+        QtUi ui;
+        for (const std::string& choice : c.choices) {
+            if (choice.starts_with("answer:"))
+                ui.Answer(choice.substr(7));
+            else
+                ui.Choose(choice);
+        }
+        size_t box = 0;
+        ui.beforeAnswer = [&](QDialog& dialog) {
+            if (qobject_cast<QFileDialog*>(&dialog))
+                return;
+            ASSERT_LT(box, c.atEachBox.size()) << ui.Boxes();
+            const Shown& shown = c.atEachBox[box++];
+            QWidget* form = FormUnderBox(c.form);
+            ASSERT_TRUE(form);
+            auto* edit = Find<QLineEdit>(*form, shown.edit);
+            ASSERT_TRUE(edit);
+            EXPECT_EQ(edit->text().toStdString(), shown.text) << shown.edit;
+            // What the window draws under the box is the edit as it now stands.
+            QLineEdit drawn(QString::fromStdString(shown.text));
+            drawn.setFont(edit->font());
+            drawn.resize(edit->size());
+            drawn.setCursorPosition(edit->cursorPosition());
+            auto pixels = [](QWidget& widget) {
+                return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            EXPECT_EQ(pixels(*edit), pixels(drawn)) << shown.edit;
+        };
+        ui.Run(c.exportCall, c.steps);
+        EXPECT_EQ(box, c.atEachBox.size()) << ui.Boxes();
+    }
 }

@@ -1,4 +1,5 @@
 #include "tools/bandpass/BandPassFilter.h"
+#include "AllocatedBytes.h"
 
 #include <algorithm>
 #include <bit>
@@ -334,6 +335,26 @@ TEST(BandPassFilter, SinesInTheMiddleOfTheTrace) {
         EXPECT_NEAR(std::hypot(s, q), c.amplitude, c.tolerance) << c.hz << " Hz";
         EXPECT_NEAR(std::atan2(q, s), 0, 1e-4) << c.hz << " Hz";
     }
+}
+
+// Traces one sample longer than the longest that a batch takes: they go one at a time, so the run
+// takes buffers of two trace lengths, not the 32 MiB and more of a batch of 16.
+TEST(BandPassFilter, VeryLongTracesKeepTheWorkBuffersSmall) {
+    const int32_t dotCount = (1 << 18) + 1;
+    TraceArray t(16, dotCount);
+    const TraceArray before = t;
+    FakeProgress progress;
+    size_t allocated = 0;
+    {
+        bandpasstest::AllocatedBytes count;
+        ASSERT_EQ(Filter(t, 60, 10, 0.001f, progress).outcome.status, Status::Filtered);
+        allocated = count.Total();
+    }
+    // Beside the buffers: the progress log and the error display.
+    EXPECT_LE(allocated, 2 * dotCount * sizeof(float) + (64 << 10)) << allocated;
+    const BandPassDesign d = tools::DesignBandPass(60, 10, 0.001f);
+    for (int32_t i : {0, 15})
+        EXPECT_TRUE(SameBits(t.samples[i], Reference(before.samples[i], d))) << i;
 }
 
 TEST(BandPassFilter, ShowsOneStepPerTraceAndHidesTheBar) {

@@ -2,6 +2,7 @@
 
 #include "ScriptRun.h"
 #include "SegyFile.h"
+#include "SourceEndsDuringRun.h"
 #include "TempDir.h"
 #include "module/Exports.h"
 #include "rtl/FileHandles.h"
@@ -104,7 +105,7 @@ TEST_F(DataCutDialog, TextThatIsNoWholeNumberStopsBeforeAnyFile) {
     }
 }
 
-TEST_F(DataCutDialog, CountsOutsideTheSourceAreRefusedBeforeAnyFile) {
+TEST_F(DataCutDialog, CountsOutsideTheSourceAreRefusedBeforeTheOutputIsCreated) {
     WriteBytes(source, MakeSegy({.ns = 10}));
     for (const char* typed : {"11", "-1", "65536"}) {
         ScriptRun run = Cut(typed, output);
@@ -113,12 +114,30 @@ TEST_F(DataCutDialog, CountsOutsideTheSourceAreRefusedBeforeAnyFile) {
     }
 }
 
+TEST_F(DataCutDialog, ASourceThatNoLongerOpensIsReportedBeforeARefusedCount) {
+    WriteBytes(source, MakeSegy({.ns = 10}));
+    // Loaded with 10 samples, then gone while the output is chosen.
+    ScriptRun run =
+        RunScript("click Button1\nchoose " + Quote(source) + "\nclick Button2\nchoose " +
+                      Quote(output) + "\ntype EdtNewNs \"11\"\nclick OK\n",
+                  DataCut, [this](int dialog) {
+                      if (dialog == 1)
+                          std::filesystem::remove(source);
+                  });
+    EXPECT_TRUE(run.Has("message \"源数据打不开!\"")) << run.Text();
+    EXPECT_FALSE(run.Has("message \"截取的采样点数必须在0到原始采样点数之间!\"")) << run.Text();
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
 TEST_F(DataCutDialog, MissingChoicesAndHeldFiles) {
     auto in = MakeSegy({});
     WriteBytes(source, in);
-    // OK before any browse, with the only count that fits no source.
-    ScriptRun run = Run("type EdtNewNs \"0\"\nclick OK\n");
-    EXPECT_TRUE(run.Has("message \"源数据打不开!\"")) << run.Text();
+    // OK before any browse: no source opens, whatever count is typed.
+    ScriptRun run;
+    for (const char* typed : {"5", "0", "-1"}) {
+        run = Run("type EdtNewNs " + Quote(typed) + "\nclick OK\n");
+        EXPECT_TRUE(run.Has("message \"源数据打不开!\"")) << typed << run.Text();
+    }
     // A source but no output: the source is closed again afterwards.
     run = Run("click Button1\nchoose " + Quote(source) + "\ntype EdtNewNs \"5\"\nclick OK\n");
     EXPECT_TRUE(run.Has("message \"输出数据打不开!\"")) << run.Text();
@@ -235,4 +254,9 @@ TEST_F(DataCutDialog, AWriteThatFailsIsReportedAndTheShortOutputRemoved) {
     EXPECT_TRUE(run.Has("message \"输出数据写入失败,输出文件已删除!\"")) << run.Text();
     EXPECT_FALSE(run.Has("message \"数据截取完毕!\""));
     EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(DataCutDialog, ASourceThatEndsDuringTheRunLeavesNoOutput) {
+    ExpectSourceEndingDuringRunLeavesNoOutput(
+        source, output, [&] { return Cut("500", output); }, "数据截取完毕!");
 }

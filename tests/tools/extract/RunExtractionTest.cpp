@@ -1,6 +1,6 @@
 // The extraction's file work where going through the dialog would be awkward: sources far
-// larger than 4 GiB (sparse), a source that changes after its load, a source that shrinks
-// during the run, and an output that cannot be written.
+// larger than 4 GiB (sparse), a trace count past 32 bits, a source that changes after its load,
+// a source that shrinks during the run, and an output that cannot be written.
 #include "tools/extract/RunExtraction.h"
 #include "SegyFile.h"
 #include "TempDir.h"
@@ -126,6 +126,20 @@ TEST_F(ExtractFiles, SourcesBeyondFourGigabytes) {
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), out.begin() + 3600));
         std::filesystem::remove(source);
     }
+}
+
+// A sparse source of 2^32 + 48 traces: the standard test's count keeps its low 32 bits, 48, which
+// would list two shots of 24 and leave the rest of the file out. Such a source is refused.
+TEST_F(ExtractFiles, ATraceCountThatWrappedIsNotStandard) {
+    const int64_t traces = (int64_t{1} << 32) + 48;
+    SparseSource file(source, 1, 24, traces);
+    file.Trace(0, 1);
+    file.Trace(24, 2);
+    ASSERT_EQ(std::filesystem::file_size(source), 3600 + traces * 244);
+    ShotTable table = Load(source);
+    EXPECT_EQ(table.outcome, ShotTableOutcome::NotStandard);
+    EXPECT_TRUE(table.shotNumbers.empty());
+    EXPECT_FALSE(table.geometry.describesSource);
 }
 
 TEST_F(ExtractFiles, ASourceChangedSinceItsLoadIsRefusedBeforeTheOutputIsMade) {

@@ -2,6 +2,7 @@
 
 #include "ScriptRun.h"
 #include "SegyFile.h"
+#include "SourceEndsDuringRun.h"
 #include "TempDir.h"
 #include "module/Exports.h"
 
@@ -85,7 +86,7 @@ TEST_F(ReSampleDialog, DecimatesAndRewritesTheHeaders) {
     }
 }
 
-TEST_F(ReSampleDialog, RefusedIntervalsOpenNoFile) {
+TEST_F(ReSampleDialog, RefusedIntervalsCreateNoOutput) {
     WriteBytes(source, MakeSegy({.dt = 1000}));
     for (const char* typed : {"999", "0", "-1000", "-4000", "1500", "66000", "131072"}) {
         ScriptRun run = Resample(typed, output);
@@ -99,6 +100,22 @@ TEST_F(ReSampleDialog, RefusedIntervalsOpenNoFile) {
             << run.Text();
         EXPECT_FALSE(std::filesystem::exists(output)) << typed;
     }
+}
+
+TEST_F(ReSampleDialog, ASourceThatNoLongerOpensIsReportedBeforeARefusedInterval) {
+    WriteBytes(source, MakeSegy({.dt = 1000}));
+    // Loaded with 1000 microseconds, then gone while the output is chosen.
+    ScriptRun run =
+        RunScript("click Button1\nchoose " + Quote(source) + "\nclick Button2\nchoose " +
+                      Quote(output) + "\ntype EdtNewDt \"1500\"\nclick OK\n",
+                  ReSample, [this](int dialog) {
+                      if (dialog == 1)
+                          std::filesystem::remove(source);
+                  });
+    EXPECT_TRUE(run.Has("message \"源数据打不开!\"")) << run.Text();
+    EXPECT_FALSE(run.Has("message \"新的采样间隔必须是原始采样间隔的整数倍,且不超过65535!\""))
+        << run.Text();
+    EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 TEST_F(ReSampleDialog, AZeroSourceIntervalIsADivisionByZero) {
@@ -139,4 +156,9 @@ TEST_F(ReSampleDialog, FilesThatDoNotServe) {
     run = Resample("2000", output);
     EXPECT_TRUE(run.Has("message \"该文件不是一个标准SEGY数据!\"")) << run.Text();
     EXPECT_EQ(std::filesystem::file_size(output), 0u);
+}
+
+TEST_F(ReSampleDialog, ASourceThatEndsDuringTheRunLeavesNoOutput) {
+    ExpectSourceEndingDuringRunLeavesNoOutput(
+        source, output, [&] { return Resample("4000", output); }, "数据重采样完毕!");
 }

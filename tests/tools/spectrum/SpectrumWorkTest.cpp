@@ -62,7 +62,7 @@ long AddressSpaceInUse() {
 
 // In a child with 1.5 GiB of address space to spare: arrays of 1 GiB each fail at the second,
 // and what the failed call had taken is given back, since 1 GiB in four arrays then fits.
-[[noreturn]] void AllocateUnderALimit() {
+[[noreturn, maybe_unused]] void AllocateUnderALimit() { // unused under the sanitizer
     const rlim_t limit = rlim_t(AddressSpaceInUse()) + (rlim_t(3) << 29);
     const rlimit rl{limit, limit};
     if (setrlimit(RLIMIT_AS, &rl) != 0)
