@@ -251,6 +251,21 @@ int64_t FileWrite(int handle, const void* buffer, int64_t count) {
     return count;
 }
 
+bool FileFlush(int handle) {
+    Handle* h = Find(handle);
+    return h && Flush(*h);
+}
+
+bool FileTruncate(int handle) {
+    Handle* h = Find(handle);
+    if (!h)
+        return false;
+    h->writeLen = 0;
+    h->readPos = h->readLen = 0;
+    h->readStart = -1;
+    return ::ftruncate(h->fd, 0) == 0;
+}
+
 bool FileClose(int handle) {
     Handle* h = Find(handle);
     if (!h)

@@ -34,6 +34,15 @@ int64_t FileRead(int handle, void* buffer, int64_t count);
 // data could not be written. After a failed write every later write on the handle fails too.
 int64_t FileWrite(int handle, const void* buffer, int64_t count);
 
+// Writes what the handle holds buffered; false when it could not be written (then, or by an
+// earlier write on the handle).
+bool FileFlush(int handle);
+
+// Drops what the handle holds buffered for writing and empties the file through the handle, so
+// that every name of it (a link's target, a second hard link) holds nothing; false when the file
+// could not be emptied.
+bool FileTruncate(int handle);
+
 // Closes the handle; false when buffered data could not be written (or the handle was bad).
 bool FileClose(int handle);
 

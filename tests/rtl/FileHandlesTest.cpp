@@ -189,3 +189,19 @@ TEST_F(FileHandles, SeeksWithinTheReadAheadKeepPositionsRight) {
     EXPECT_TRUE(std::equal(written.begin(), written.begin() + 50000, data.begin()));
     EXPECT_TRUE(std::equal(written.begin() + 50002, written.end(), data.begin() + 50002));
 }
+
+// Emptying goes through the handle: what was buffered is dropped, not written at the close, and
+// the other name of the file holds nothing either.
+TEST_F(FileHandles, TruncateEmptiesTheFileUnderEveryName) {
+    std::filesystem::create_hard_link(source, dir.File("hard.sgy"));
+    int h = FileCreate(source);
+    ASSERT_NE(h, InvalidHandle);
+    std::vector<uint8_t> block(3 << 20, 7);
+    EXPECT_EQ(FileWrite(h, block.data(), 1 << 20), 1 << 20);
+    EXPECT_TRUE(FileFlush(h));
+    EXPECT_EQ(FileWrite(h, block.data(), 1000), 1000); // buffered
+    EXPECT_TRUE(FileTruncate(h));
+    EXPECT_TRUE(FileClose(h));
+    EXPECT_EQ(std::filesystem::file_size(source), 0u);
+    EXPECT_EQ(std::filesystem::file_size(dir.File("hard.sgy")), 0u);
+}

@@ -157,17 +157,27 @@ TEST_F(ExtractFiles, ASourceThatShrinksDuringTheRunEndsItAndTheOutputIsRemoved) 
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
-TEST_F(ExtractFiles, AnOutputThatCannotBeWrittenIsRemoved) {
+// Under a limit crossed in the loop or only by the bytes the close writes, the output is
+// emptied before its name goes: chosen as a link, its target keeps nothing either.
+TEST_F(ExtractFiles, AnOutputThatCannotBeWrittenIsRemovedAndEmptied) {
     WriteBytes(source, testsupport::MakeSegy(Spec(1000, 24, 480)));
     ShotTable table = Load(source);
     ASSERT_EQ(table.outcome, ShotTableOutcome::Loaded);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 100000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    ExtractResult result = RunExtraction(source, output, table.geometry, Cells({{1, {"1", "24"}}}));
-    setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_EQ(result.outcome, FileRunOutcome::OutputWriteFailed);
-    EXPECT_FALSE(std::filesystem::exists(output));
+    const std::string target = dir.File("target.sgy");
+    std::filesystem::create_symlink(target, output);
+    for (rlim_t limit : {rlim_t{10000}, rlim_t{100000}}) {
+        WriteBytes(target, {1, 2, 3});
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        ExtractResult result =
+            RunExtraction(source, output, table.geometry, Cells({{1, {"1", "24"}}}));
+        setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_EQ(result.outcome, FileRunOutcome::OutputWriteFailed) << limit;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(output))) << limit;
+        EXPECT_EQ(std::filesystem::file_size(target), 0u) << limit;
+        std::filesystem::create_symlink(target, output);
+    }
 }
