@@ -276,4 +276,8 @@ bool FileClose(int handle) {
     return ok;
 }
 
+bool FileDelete(const std::string& path) {
+    return !path.empty() && (::unlink(path.c_str()) == 0 || errno == ENOENT);
+}
+
 } // namespace rtl

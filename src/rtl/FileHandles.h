@@ -46,4 +46,7 @@ bool FileTruncate(int handle);
 // Closes the handle; false when buffered data could not be written (or the handle was bad).
 bool FileClose(int handle);
 
+// Removes the name; true when no file of that name is left (also when there was none).
+bool FileDelete(const std::string& path);
+
 } // namespace rtl

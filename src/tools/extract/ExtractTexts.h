@@ -29,6 +29,7 @@ inline constexpr const char* GridHeadings[] = {"序号", "炮号", "起始道号
 // Empty for a completed load, which shows nothing.
 std::string ShotTableMessage(ShotTableOutcome outcome);
 
-std::string ExtractMessage(const ExtractResult& result, int32_t tracesPerShot);
+std::string ExtractMessage(const ExtractResult& result, int32_t tracesPerShot,
+                           const std::string& outputFile);
 
 } // namespace tools

@@ -6,7 +6,6 @@
 #include "rtl/FileHandles.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace tools {
@@ -50,15 +49,18 @@ inline bool WriteExactly(int handle, const void* buffer, int64_t count) {
 
 // The file is emptied through its handle before its name goes, so that no other name of it (the
 // target of a link chosen as output, a second hard link) keeps a partial result. A handle whose
-// close failed is gone already: creating the file anew empties it the same way.
-inline void DiscardOutput(OpenFile& output, const std::string& path) {
+// close failed is gone already: creating the file anew empties it the same way. True when the
+// file is gone: emptied, and no file of its name left.
+inline bool DiscardOutput(OpenFile& output, const std::string& path) {
+    bool emptied;
     if (output.IsOpen()) {
-        rtl::FileTruncate(output.Handle());
+        emptied = rtl::FileTruncate(output.Handle());
         output.Drop();
     } else {
         OpenFile created(rtl::FileCreate(path));
+        emptied = created.IsOpen();
     }
-    std::remove(path.c_str());
+    return rtl::FileDelete(path) && emptied;
 }
 
 } // namespace tools

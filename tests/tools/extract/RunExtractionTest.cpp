@@ -4,6 +4,7 @@
 #include "tools/extract/RunExtraction.h"
 #include "SegyFile.h"
 #include "TempDir.h"
+#include "tools/extract/ExtractTexts.h"
 #include "tools/extract/ReadShotTable.h"
 
 #include <fcntl.h>
@@ -155,6 +156,33 @@ TEST_F(ExtractFiles, ASourceThatShrinksDuringTheRunEndsItAndTheOutputIsRemoved) 
     EXPECT_EQ(RunExtraction(source, output, table.geometry, cells).outcome,
               FileRunOutcome::SourceReadFailed);
     EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+// When the name cannot be removed (a folder has taken its place during the run), the message
+// says so and where; the file itself is emptied all the same.
+TEST_F(ExtractFiles, AnOutputThatCannotBeRemovedIsReportedWithItsPath) {
+    testsupport::SegySpec spec = Spec(1000, 24, 480);
+    WriteBytes(source, testsupport::MakeSegy(spec));
+    ShotTable table = Load(source);
+    ASSERT_EQ(table.outcome, ShotTableOutcome::Loaded);
+    const std::string moved = dir.File("moved.sgy");
+    ShotCell cells = [&](int32_t column, int32_t row) -> std::string {
+        if (row == 20 && column == FirstTraceColumn) {
+            EXPECT_EQ(::truncate(source.c_str(), testsupport::TraceOffset(spec, 24)), 0);
+            std::filesystem::rename(output, moved);
+            std::filesystem::create_directories(output + "/inside");
+        }
+        return row == 1 || row == 20 ? (column == FirstTraceColumn ? "1" : "2") : "";
+    };
+    const ExtractResult result = RunExtraction(source, output, table.geometry, cells);
+    EXPECT_EQ(result.outcome, FileRunOutcome::SourceReadFailedOutputKept);
+    EXPECT_EQ(std::filesystem::file_size(moved), 0u);
+    EXPECT_EQ(ExtractMessage(result, 24, output),
+              "源数据读取失败,输出文件未完成且无法删除: " + output + "!");
+    EXPECT_EQ(ExtractMessage({FileRunOutcome::OutputWriteFailedOutputKept}, 24, output),
+              "输出数据写入失败,输出文件未完成且无法删除: " + output + "!");
+    EXPECT_EQ(ExtractMessage({FileRunOutcome::OutputWriteFailed}, 24, output),
+              "输出数据写入失败,输出文件已删除!");
 }
 
 // Under a limit crossed in the loop or only by the bytes the close writes, the output is
