@@ -14,7 +14,7 @@ namespace tools {
 enum class ShotTableOutcome {
     Loaded,
     SourceNotOpened,
-    NotStandard, // also a count that wrapped, or shots made of a short source's negative count
+    NotStandard, // also shots made of a short source's negative count
     NotRegular,
     SourceReadFailed // a shot's first trace header could not be read
 };
