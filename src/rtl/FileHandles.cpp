@@ -1,5 +1,7 @@
 #include "rtl/FileHandles.h"
 
+#include "rtl/Paths.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -55,7 +57,7 @@ int Register(int fd) {
 
 // Opens without blocking, accepts only a regular file and takes an exclusive lock.
 int OpenLocked(const std::string& path, int flags) {
-    if (path.empty())
+    if (!IsUsablePath(path))
         return InvalidHandle;
     int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0)
@@ -277,7 +279,7 @@ bool FileClose(int handle) {
 }
 
 bool FileDelete(const std::string& path) {
-    return !path.empty() && (::unlink(path.c_str()) == 0 || errno == ENOENT);
+    return IsUsablePath(path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
 }
 
 } // namespace rtl

@@ -16,7 +16,8 @@ constexpr int InvalidHandle = -1;
 enum class SeekOrigin { Begin, Current, End };
 
 // Opens an existing regular file for reading without sharing; InvalidHandle on failure
-// (missing, not a regular file, or held open by anyone).
+// (missing, not a regular file, or held open by anyone). No path opens or is created that is
+// empty or holds a NUL (IsUsablePath).
 int FileOpenRead(const std::string& path);
 
 // Creates a regular file anew (an existing one is emptied) for reading and writing without

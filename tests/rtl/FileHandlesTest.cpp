@@ -205,3 +205,17 @@ TEST_F(FileHandles, TruncateEmptiesTheFileUnderEveryName) {
     EXPECT_EQ(std::filesystem::file_size(source), 0u);
     EXPECT_EQ(std::filesystem::file_size(dir.File("hard.sgy")), 0u);
 }
+
+// A NUL ends the name the system sees: "victim\0.txt" would open, replace or remove "victim".
+TEST_F(FileHandles, APathWithANulNamesNoFile) {
+    using namespace std::string_literals;
+    const std::string victim = dir.File("victim");
+    WriteBytes(victim, {9, 9});
+    for (const std::string& path : {victim + "\0.txt"s, victim + "\0"s, dir.File("new\0.sgy"s)}) {
+        EXPECT_EQ(FileOpenRead(path), InvalidHandle);
+        EXPECT_EQ(FileCreate(path), InvalidHandle);
+        EXPECT_FALSE(FileDelete(path));
+    }
+    EXPECT_EQ(ReadBytes(victim), (std::vector<uint8_t>{9, 9}));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("new")));
+}
