@@ -146,6 +146,16 @@ TEST(ScriptBackend, StopsAtScriptsThatDoNotFitTheDialog) {
     }
 }
 
+// Actions that the closed dialog can no longer take are no script that fits it; a modal run
+// inside a handler closing leaves them to the form below.
+TEST(ScriptBackend, ActionsLeftWhenTheDialogClosesAreAnError) {
+    ScriptedUi ui("type Edt x\nclick OK\n\ndump Edt\n");
+    TProbe form;
+    EXPECT_THROW(form.ShowModal(), script::ScriptError);
+    EXPECT_EQ(ui.Error(), "line 4: Probe closed before this action");
+    EXPECT_EQ(ui.Transcript(), "show \"Probe \\\"1\\\"\"\nclosed 1\n");
+}
+
 TEST(ScriptBackend, StaysFailedAfterAnError) {
     ScriptedUi ui("click Nope\n");
     TProbe form;
