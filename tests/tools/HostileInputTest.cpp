@@ -206,6 +206,13 @@ const Hostile Cases[] = {
      "1|1",
      {NotStandard, ExtractNotLoaded},
      NoOutput},
+    // A shot table too large to hold: refused before any row is made.
+    {"extraction, 2^31 - 1 shots",
+     Tool::Extract,
+     [](Files& f) { WriteSparseSource(f, (1ll << 31) - 1); },
+     "1|1",
+     {"这个数据的炮数超过1000000,无法列出!", ExtractNotLoaded},
+     NoOutput},
 };
 
 } // namespace

@@ -14,6 +14,8 @@ std::string ShotTableMessage(ShotTableOutcome outcome) {
         return MsgNotStandard;
     case ShotTableOutcome::NotRegular:
         return MsgNotRegular;
+    case ShotTableOutcome::TooManyShots:
+        return MsgTooManyShots;
     case ShotTableOutcome::SourceReadFailed:
         return MsgShotHeadReadFailed;
     }

@@ -41,6 +41,10 @@ ShotTable ReadShotTable(const std::string& sourceFile,
         return table;
     }
     g.shotCount = rtl::CheckedDiv(test.traceCount, g.tracesPerShot);
+    if (g.shotCount > MaxShotCount) {
+        table.outcome = ShotTableOutcome::TooManyShots;
+        return table;
+    }
 
     const int64_t shotLength = static_cast<int64_t>(g.tracesPerShot) * traceLength;
     table.shotNumbers.reserve(g.shotCount > 0 ? static_cast<size_t>(g.shotCount) : 0);

@@ -129,6 +129,25 @@ TEST_F(ExtractFiles, SourcesBeyondFourGigabytes) {
     }
 }
 
+// One row per shot is made in memory: a source of more shots than the limit is refused before
+// any row is, and one of exactly the limit loads.
+TEST_F(ExtractFiles, AShotCountAboveTheLimitIsRefusedBeforeAnyRow) {
+    for (int64_t shots : {MaxShotCount + int64_t{1}, int64_t{MaxShotCount}}) {
+        SparseSource file(source, 0, 1, shots);
+        file.Trace(shots - 1, 77);
+        ShotTable table = Load(source);
+        if (shots > MaxShotCount) {
+            EXPECT_EQ(table.outcome, ShotTableOutcome::TooManyShots);
+            EXPECT_TRUE(table.shotNumbers.empty());
+            EXPECT_EQ(ShotTableMessage(table.outcome), "这个数据的炮数超过1000000,无法列出!");
+        } else {
+            ASSERT_EQ(table.outcome, ShotTableOutcome::Loaded);
+            ASSERT_EQ(table.shotNumbers.size(), static_cast<size_t>(shots));
+            EXPECT_EQ(table.shotNumbers.back(), 77);
+        }
+    }
+}
+
 TEST_F(ExtractFiles, ASourceChangedSinceItsLoadIsRefusedBeforeTheOutputIsMade) {
     testsupport::SegySpec spec = Spec(10, 4, 8);
     WriteBytes(source, testsupport::MakeSegy(spec));
