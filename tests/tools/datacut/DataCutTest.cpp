@@ -178,6 +178,21 @@ TEST_F(DataCutDialog, ShortAndNonStandardSources) {
     EXPECT_EQ(std::filesystem::file_size(output), 0u);
 }
 
+// A source shorter than its binary header gives only what it holds; the bytes it lacks are zero,
+// not those of the source loaded before (whose 50 samples would show byte-swapped as 12800).
+TEST_F(DataCutDialog, AShortSourceShowsOnlyWhatItHolds) {
+    WriteBytes(source, MakeSegy({.ns = 50}));
+    auto shortFile = MakeSegy({.ns = 77});
+    shortFile.resize(3210); // ends before Ns at 3220
+    WriteBytes(dir.File("short.sgy"), shortFile);
+    ScriptRun run = Run("click Button1\nchoose " + Quote(source) + "\nclick Button1\nchoose " +
+                        Quote(dir.File("short.sgy")) + "\ndump EdtOldNs\nclick Button2\nchoose " +
+                        Quote(output) + "\ntype EdtNewNs \"0\"\nclick OK\n");
+    EXPECT_TRUE(run.Has("dump EdtOldNs \"0\"")) << run.Text();
+    // With Ns 0 the 240-byte traces do not divide 3210 - 3600: the run says so.
+    EXPECT_TRUE(run.Has("message \"该文件不是一个标准SEGY数据!\"")) << run.Text();
+}
+
 TEST_F(DataCutDialog, TheHeaderIsTheOneReadAtTheBrowse) {
     SegySpec spec{.ns = 20, .traces = 3};
     auto in = MakeSegy(spec);
