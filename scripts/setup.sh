@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests, the benchmarks and the GUI need.
+# Installs every Debian package that the build, the tests, the benchmarks, the fuzzing (clang and
+# its libFuzzer runtime) and the GUI need.
 # Quick when they are all there already: apt is asked only for what is missing.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-wqy-microhei
   xvfb xauth xdotool
   libfftw3-dev python3 python3-numpy python3-scipy
+  clang libclang-rt-dev
 )
 
 missing=()
