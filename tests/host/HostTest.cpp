@@ -150,6 +150,7 @@ TEST(Host, ScriptsThatCannotBePlayedInFullAreScriptErrors) {
         std::string script;
         const char* says;
     } cases[] = {
+        {dir.File("missing.script"), "cannot read the script: No such file or directory"},
         {dir.Path().string(), "the script is not a regular file"},
         {"/dev/zero", "the script is not a regular file"},
         {dir.File("fifo.script"), "the script is not a regular file"},
@@ -170,7 +171,7 @@ TEST(Host, ScriptsThatCannotBePlayedInFullAreScriptErrors) {
 TEST(Host, BadArgumentsAreRefused) {
     for (const char* arguments :
          {"", "frobnicate", "cut extra", "fft", "fft a.sgy b.sgy", "--script", "--bogus cut",
-          "--script /no/such/file cut", "--module /no/such.so --script /dev/null cut"}) {
+          "--module /no/such.so --script /dev/null cut"}) {
         Result result = RunHost(arguments);
         EXPECT_NE(result.status, 0) << arguments;
         EXPECT_NE(result.output.find("seishost: "), std::string::npos)
