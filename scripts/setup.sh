@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests, the benchmarks and the GUI need, and
-# generates the comma-decimal locale that the conversion tests run under.
+# Installs every Debian package that the build, the tests, the benchmarks, the fuzzing (clang and
+# its libFuzzer runtime) and the GUI need, and generates the comma-decimal locale that the
+# conversion tests run under.
 # Quick when they are all there already: apt is asked only for what is missing.
 set -euo pipefail
 
@@ -12,6 +13,7 @@ packages=(
   libfftw3-dev python3 python3-numpy python3-scipy
   locales
   libsegyio-dev
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -228,13 +228,9 @@ int main(int argc, char** argv) {
     if (std::string why = FilesRefusal(tool, traceTool, files); !why.empty())
         return Usage(why.c_str());
 
-    if (!script.empty()) {
-        if (::access(script.c_str(), R_OK) != 0) {
-            std::fprintf(stderr, "seishost: cannot read script %s\n", script.c_str());
-            return 1;
-        }
+    // The module reads the script: one it cannot read is a script error (exit 2) like any other.
+    if (!script.empty())
         ::setenv("SEISTOOLS_UI_SCRIPT", script.c_str(), 1);
-    }
     // Without a script the window system is looked at first, and the look's connection held
     // until seishost ends, so that the X server does not reset before the module connects.
     std::optional<rtl::WindowSystemCheck> windowSystem;

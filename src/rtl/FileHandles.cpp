@@ -1,5 +1,6 @@
 #include "rtl/FileHandles.h"
 
+#include "rtl/Paths.h"
 #include "rtl/WriteAll.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ int Register(int fd) {
 
 // Opens without blocking, accepts only a regular file and takes an exclusive lock.
 int OpenLocked(const std::string& path, int flags) {
-    if (path.empty())
+    if (!IsUsablePath(path))
         return InvalidHandle;
     int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0)
@@ -214,6 +215,21 @@ int64_t FileWrite(int handle, const void* buffer, int64_t count) {
     return count;
 }
 
+bool FileFlush(int handle) {
+    Handle* h = Find(handle);
+    return h && Flush(*h);
+}
+
+bool FileTruncate(int handle) {
+    Handle* h = Find(handle);
+    if (!h)
+        return false;
+    h->writeLen = 0;
+    h->readPos = h->readLen = 0;
+    h->readStart = -1;
+    return ::ftruncate(h->fd, 0) == 0;
+}
+
 bool FileClose(int handle) {
     Handle* h = Find(handle);
     if (!h)
@@ -222,6 +238,10 @@ bool FileClose(int handle) {
     ok = ::close(h->fd) == 0 && ok;
     Table()[handle].reset();
     return ok;
+}
+
+bool FileDelete(const std::string& path) {
+    return IsUsablePath(path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
 }
 
 } // namespace rtl

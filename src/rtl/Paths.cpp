@@ -10,9 +10,13 @@ std::string ChangeFileExt(std::string_view path, std::string_view ext) {
     return std::string(path.substr(0, stem)) + std::string(ext);
 }
 
+bool IsUsablePath(std::string_view path) {
+    return !path.empty() && path.find('\0') == std::string_view::npos;
+}
+
 bool FileExists(const std::string& path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return IsUsablePath(path) && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 } // namespace rtl

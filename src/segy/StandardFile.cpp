@@ -3,6 +3,8 @@
 #include "rtl/FileHandles.h"
 #include "segy/Layout.h"
 
+#include <cstdint>
+
 namespace segy {
 
 StandardTestResult StandardFileTest(int handle, int32_t ns, int32_t bytesPerSample) {
@@ -13,7 +15,12 @@ StandardTestResult StandardFileTest(int handle, int32_t ns, int32_t bytesPerSamp
     int64_t d = size - FirstTraceOffset;
     if (d % length != 0)
         return {};
-    return {true, static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(d / length)))};
+    // A count that does not fit would name fewer traces than the file holds, or a negative
+    // number of them.
+    int64_t count = d / length;
+    if (count < INT32_MIN || count > INT32_MAX)
+        return {};
+    return {true, static_cast<int32_t>(count)};
 }
 
 } // namespace segy

@@ -147,6 +147,16 @@ TEST(ScriptBackend, StopsAtScriptsThatDoNotFitTheDialog) {
     }
 }
 
+// Actions that the closed dialog can no longer take are no script that fits it; a modal run
+// inside a handler closing leaves them to the form below.
+TEST(ScriptBackend, ActionsLeftWhenTheDialogClosesAreAnError) {
+    ScriptedUi ui("type Edt x\nclick OK\n\ndump Edt\n");
+    TProbe form;
+    EXPECT_THROW(form.ShowModal(), script::ScriptError);
+    EXPECT_EQ(ui.Error(), "line 4: Probe closed before this action");
+    EXPECT_EQ(ui.Transcript(), "show \"Probe \\\"1\\\"\"\nclosed 1\n");
+}
+
 TEST(ScriptBackend, StaysFailedAfterAnError) {
     ScriptedUi ui("click Nope\n");
     TProbe form;
@@ -233,7 +243,8 @@ TEST(ScriptBackendFromEnvironment, FilesThatCannotBeUsedAreScriptErrors) {
     struct Case {
         std::string script, transcript, file, what;
     } cases[] = {
-        {dir.File("missing"), "", dir.File("missing"), "cannot read the script"},
+        {dir.File("missing"), "", dir.File("missing"),
+         "cannot read the script: No such file or directory"},
         {dir.File("s.script"), dir.File("no/such/folder/t.txt"), dir.File("no/such/folder/t.txt"),
          "cannot write the transcript"},
     };

@@ -52,6 +52,23 @@ TEST(ScriptParser, RefusesLinesThatDoNotParse) {
     }
 }
 
+// A path with a NUL in it would name another file than the one written: no string holds one.
+TEST(ScriptParser, RefusesARawNulInAString) {
+    using namespace std::string_literals;
+    for (const std::string& script :
+         {"choose \"victim\0.txt\"\n"s, "choose victim\0.txt\n"s, "click OK\ntype Edt \"\0\"\n"s}) {
+        try {
+            ParseScript(script);
+            ADD_FAILURE() << "accepted a NUL";
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find("a NUL character in a string"), std::string::npos)
+                << e.what();
+        }
+    }
+    // In a comment it names nothing.
+    EXPECT_EQ(ParseScript("# \0\nclose\n"s).size(), 1u);
+}
+
 TEST(ScriptParser, QuotesTheWayItReads) {
     std::string text = "a\"b\\c\td\ne 确认";
     EXPECT_EQ(Quote(text), "\"a\\\"b\\\\c\\td\\ne 确认\"");

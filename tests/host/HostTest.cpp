@@ -14,6 +14,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -195,10 +196,40 @@ TEST(Host, AScriptThatDoesNotFitEndsWithAClearErrorAndExitCodeTwo) {
                                  "type\n");
 }
 
+// The script must be a regular file of at most 1 MiB, read in full, and played in full: anything
+// else is a script error with exit 2, and nothing is read without bound or blocks.
+TEST(Host, ScriptsThatCannotBePlayedInFullAreScriptErrors) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("fifo.script").c_str(), 0600), 0);
+    std::ofstream(dir.File("big.script")) << std::string((1 << 20) + 1, '#');
+    std::ofstream(dir.File("left.script")) << "click Cancel\ndump EdtNewNs\n";
+    std::ofstream(dir.File("exact.script")) << std::string((1 << 20) - 6, '#') << "\nclose";
+    const struct {
+        std::string script;
+        const char* says;
+    } cases[] = {
+        {dir.File("missing.script"), "cannot read the script: No such file or directory"},
+        {dir.Path().string(), "the script is not a regular file"},
+        {"/dev/zero", "the script is not a regular file"},
+        {dir.File("fifo.script"), "the script is not a regular file"},
+        {dir.File("big.script"), "the script is larger than 1 MiB"},
+        {dir.File("left.script"), "left.script: line 2: FrmDataCut closed before this action"},
+    };
+    for (const auto& c : cases) {
+        Result result = RunHost("--script " + c.script + " cut");
+        EXPECT_EQ(result.status, 2) << c.script << result.output;
+        EXPECT_NE(result.output.find(std::string("script error: ")), std::string::npos)
+            << result.output;
+        EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
+    }
+    Result result = RunHost("--script " + dir.File("exact.script") + " cut");
+    EXPECT_EQ(result.status, 0) << result.output;
+}
+
 TEST(Host, BadArgumentsAreRefused) {
     for (const char* arguments :
          {"", "frobnicate", "cut extra", "fft", "fft a.sgy b.sgy", "--script", "--bogus cut",
-          "--script /no/such/file cut", "--module /no/such.so --script /dev/null cut"}) {
+          "--module /no/such.so --script /dev/null cut"}) {
         Result result = RunHost(arguments);
         EXPECT_NE(result.status, 0) << arguments;
         EXPECT_NE(result.output.find("seishost: "), std::string::npos)

@@ -189,3 +189,33 @@ TEST_F(FileHandles, SeeksWithinTheReadAheadKeepPositionsRight) {
     EXPECT_TRUE(std::equal(written.begin(), written.begin() + 50000, data.begin()));
     EXPECT_TRUE(std::equal(written.begin() + 50002, written.end(), data.begin() + 50002));
 }
+
+// Emptying goes through the handle: what was buffered is dropped, not written at the close, and
+// the other name of the file holds nothing either.
+TEST_F(FileHandles, TruncateEmptiesTheFileUnderEveryName) {
+    std::filesystem::create_hard_link(source, dir.File("hard.sgy"));
+    int h = FileCreate(source);
+    ASSERT_NE(h, InvalidHandle);
+    std::vector<uint8_t> block(3 << 20, 7);
+    EXPECT_EQ(FileWrite(h, block.data(), 1 << 20), 1 << 20);
+    EXPECT_TRUE(FileFlush(h));
+    EXPECT_EQ(FileWrite(h, block.data(), 1000), 1000); // buffered
+    EXPECT_TRUE(FileTruncate(h));
+    EXPECT_TRUE(FileClose(h));
+    EXPECT_EQ(std::filesystem::file_size(source), 0u);
+    EXPECT_EQ(std::filesystem::file_size(dir.File("hard.sgy")), 0u);
+}
+
+// A NUL ends the name the system sees: "victim\0.txt" would open, replace or remove "victim".
+TEST_F(FileHandles, APathWithANulNamesNoFile) {
+    using namespace std::string_literals;
+    const std::string victim = dir.File("victim");
+    WriteBytes(victim, {9, 9});
+    for (const std::string& path : {victim + "\0.txt"s, victim + "\0"s, dir.File("new\0.sgy"s)}) {
+        EXPECT_EQ(FileOpenRead(path), InvalidHandle);
+        EXPECT_EQ(FileCreate(path), InvalidHandle);
+        EXPECT_FALSE(FileDelete(path));
+    }
+    EXPECT_EQ(ReadBytes(victim), (std::vector<uint8_t>{9, 9}));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("new")));
+}

@@ -36,4 +36,5 @@ TEST(FileExists, CountsFilesButNotFolders) {
     EXPECT_FALSE(rtl::FileExists(dir.File("missing.sgy")));
     EXPECT_FALSE(rtl::FileExists(dir.Path().string()));
     EXPECT_FALSE(rtl::FileExists(""));
+    EXPECT_FALSE(rtl::FileExists(dir.File("f.sgy") + std::string(1, '\0') + "x"));
 }

@@ -51,15 +51,26 @@ TEST(StandardFileTest, SizesAndTraceCounts) {
     }
 }
 
-TEST(StandardFileTest, CountIsTheLowThirtyTwoBitsOfTheQuotient) {
+// Sparse files whose quotient does not fit 32 bits are not standard; the largest that fits is.
+TEST(StandardFileTest, ACountThatDoesNotFitThirtyTwoBitsIsNotStandard) {
     testsupport::TempDir dir;
     std::string path = dir.File("huge.sgy");
-    { std::ofstream(path, std::ios::binary); }
-    const int64_t traces = (int64_t{1} << 32) + 5; // 2^32 + 5 traces of 240 bytes, sparse
-    std::filesystem::resize_file(path, 3600 + traces * 240);
-    int h = rtl::FileOpenRead(path);
-    auto result = StandardFileTest(h, 0, 4);
-    rtl::FileClose(h);
-    EXPECT_TRUE(result.standard);
-    EXPECT_EQ(result.traceCount, 5);
+    const struct {
+        int64_t traces;
+        bool standard;
+    } cases[] = {{(int64_t{1} << 32) + 5, false},
+                 {(int64_t{1} << 32) + 1, false},
+                 {int64_t{1} << 31, false},
+                 {(int64_t{1} << 31) - 1, true}};
+    for (const auto& c : cases) {
+        { std::ofstream(path, std::ios::binary | std::ios::trunc); }
+        std::filesystem::resize_file(path, 3600 + c.traces * 240);
+        int h = rtl::FileOpenRead(path);
+        auto result = StandardFileTest(h, 0, 4);
+        rtl::FileClose(h);
+        EXPECT_EQ(result.standard, c.standard) << c.traces;
+        if (c.standard) {
+            EXPECT_EQ(result.traceCount, c.traces);
+        }
+    }
 }

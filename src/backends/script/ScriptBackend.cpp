@@ -92,6 +92,7 @@ void ScriptBackend::PresentBars(forms::TForm& form, flat::BarPresenter* presente
 }
 
 void ScriptBackend::BeginModal(forms::TForm& form) {
+    ++modalDepth_; // EndModal follows, also when this throws
     CheckNotFailed();
     Write("show " + Quote(form.Caption()));
     PresentBars(form, &barHook_);
@@ -100,8 +101,13 @@ void ScriptBackend::BeginModal(forms::TForm& form) {
 void ScriptBackend::EndModal(forms::TForm& form) {
     PresentBars(form, nullptr);
     closedAtEnd_ = nullptr;
-    if (!failure_)
-        Write("closed " + std::to_string(form.ModalResult()));
+    --modalDepth_;
+    if (failure_)
+        return;
+    Write("closed " + std::to_string(form.ModalResult()));
+    // Nothing takes the actions left once the outermost dialog has closed.
+    if (modalDepth_ == 0 && !AtEnd())
+        Fail(ScriptError(actions_[next_].line, form.Name() + " closed before this action"));
 }
 
 void ScriptBackend::WaitUserAction(forms::TForm& form) {

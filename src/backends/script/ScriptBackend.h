@@ -89,6 +89,7 @@ private:
     std::vector<Action> actions_;
     std::size_t next_ = 0;
     const forms::TForm* closedAtEnd_ = nullptr; // the form the ended script gave the close box
+    int modalDepth_ = 0;                        // modal runs under way, nested in handlers
     std::string error_;
     std::optional<ScriptError> failure_;
     std::function<void(const forms::TControl&)> drawHook_;

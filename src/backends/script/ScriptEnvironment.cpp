@@ -1,20 +1,64 @@
 #include "backends/script/ScriptBackend.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace script {
+
+namespace {
+
+// Far more than any dialog's script; a file beyond it is no script.
+constexpr size_t MaxScriptSize = 1 << 20;
+
+// A script is a regular file read in full. Opening never blocks (a FIFO with no writer) and the
+// read stops one byte past the limit, so that a file that grows, or one that is no file at all,
+// is never read without bound.
+std::string ReadScript(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw ScriptError::Unusable(path,
+                                    std::string("cannot read the script: ") + std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw ScriptError::Unusable(path, "the script is not a regular file");
+    }
+    std::string script(MaxScriptSize + 1, '\0');
+    size_t size = 0;
+    while (size < script.size()) {
+        const ssize_t n = ::read(fd, script.data() + size, script.size() - size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw ScriptError::Unusable(path, std::string("cannot read the script: ") +
+                                                  std::strerror(error));
+        }
+        if (n == 0)
+            break;
+        size += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (size > MaxScriptSize)
+        throw ScriptError::Unusable(path, "the script is larger than 1 MiB");
+    script.resize(size);
+    return script;
+}
+
+} // namespace
 
 std::unique_ptr<forms::Backend> BackendFromEnvironment() {
     const char* scriptPath = std::getenv("SEISTOOLS_UI_SCRIPT");
     if (!scriptPath || !*scriptPath)
         return nullptr;
-    std::ifstream scriptFile(scriptPath, std::ios::binary);
-    std::string script(std::istreambuf_iterator<char>(scriptFile), {});
-    if (!scriptFile.is_open() || scriptFile.bad())
-        throw ScriptError::Unusable(scriptPath, "cannot read the script");
+    const std::string script = ReadScript(scriptPath);
 
     const char* transcriptPath = std::getenv("SEISTOOLS_UI_TRANSCRIPT");
     std::unique_ptr<std::ofstream> transcriptFile;

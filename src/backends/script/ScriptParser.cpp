@@ -32,6 +32,13 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
+// A path with a NUL would name another file than the one the script writes.
+char Checked(char c, int number) {
+    if (c == '\0')
+        throw ScriptError(number, "a NUL character in a string");
+    return c;
+}
+
 // The words of one line; false when the line holds none.
 std::vector<std::string> SplitLine(std::string_view line, int number) {
     std::vector<std::string> words;
@@ -46,7 +53,7 @@ std::vector<std::string> SplitLine(std::string_view line, int number) {
             while (i < line.size() && !IsBlank(line[i])) {
                 if (line[i] == '"')
                     throw ScriptError(number, "a quote inside a bare word");
-                word += line[i++];
+                word += Checked(line[i++], number);
             }
             words.push_back(std::move(word));
             continue;
@@ -57,7 +64,7 @@ std::vector<std::string> SplitLine(std::string_view line, int number) {
             if (line[i] == '"')
                 break;
             if (line[i] != '\\') {
-                word += line[i];
+                word += Checked(line[i], number);
                 continue;
             }
             if (++i == line.size())

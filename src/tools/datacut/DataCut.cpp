@@ -18,7 +18,8 @@ const ToolTexts& TFrmDataCut::Texts() const {
 
 std::string TFrmDataCut::Run(int32_t newNs) {
     const int32_t oldNs = SourceValue;
-    return FileRunMessage(CutSamples(SourceFile, OutputFile, BinHead, oldNs, newNs), DataCutTexts);
+    return FileRunMessage(CutSamples(SourceFile, OutputFile, BinHead, oldNs, newNs), DataCutTexts,
+                          OutputFile);
 }
 
 } // namespace tools

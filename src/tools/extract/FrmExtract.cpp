@@ -59,7 +59,7 @@ void TFrmDataExtract::OKClick(forms::TObject*) {
         RunExtraction(SourceFile, OutputFile, Geometry, [this](int32_t column, int32_t row) {
             return GridTrace->Cells(column, row);
         });
-    forms::ShowMessageBox(ExtractMessage(result, Geometry.tracesPerShot));
+    forms::ShowMessageBox(ExtractMessage(result, Geometry.tracesPerShot, OutputFile));
 }
 
 } // namespace tools

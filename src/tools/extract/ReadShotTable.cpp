@@ -9,18 +9,6 @@
 
 namespace tools {
 
-namespace {
-
-// The standard test keeps only the low 32 bits of the trace count; a count that wrapped would
-// list shots that are not there.
-bool CountCoversFile(int handle, int32_t traceCount, int32_t traceLength) {
-    int64_t size = rtl::FileSeek(handle, 0, rtl::SeekOrigin::End);
-    return size >= 0 &&
-           size == segy::FirstTraceOffset + static_cast<int64_t>(traceCount) * traceLength;
-}
-
-} // namespace
-
 ShotTable ReadShotTable(const std::string& sourceFile,
                         const std::function<std::string()>& askTracesPerShot) {
     ShotTable table;
@@ -44,8 +32,7 @@ ShotTable ReadShotTable(const std::string& sourceFile,
         segy::StandardFileTest(source.Handle(), g.ns, g.bytesPerSample);
     // A negative trace count (a source shorter than 3600 bytes) over a negative traces per shot
     // would list shots at positions before the traces: no shot of such a source exists.
-    if (!test.standard || !CountCoversFile(source.Handle(), test.traceCount, traceLength) ||
-        (test.traceCount < 0 && g.tracesPerShot < 0)) {
+    if (!test.standard || (test.traceCount < 0 && g.tracesPerShot < 0)) {
         table.outcome = ShotTableOutcome::NotStandard;
         return table;
     }
@@ -54,6 +41,10 @@ ShotTable ReadShotTable(const std::string& sourceFile,
         return table;
     }
     g.shotCount = rtl::CheckedDiv(test.traceCount, g.tracesPerShot);
+    if (g.shotCount > MaxShotCount) {
+        table.outcome = ShotTableOutcome::TooManyShots;
+        return table;
+    }
 
     const int64_t shotLength = static_cast<int64_t>(g.tracesPerShot) * traceLength;
     table.shotNumbers.reserve(g.shotCount > 0 ? static_cast<size_t>(g.shotCount) : 0);

@@ -11,11 +11,16 @@
 
 namespace tools {
 
+// The table holds a row per shot in memory, and the load reads a trace header per shot: a
+// source that claims more shots than this is refused before any row is made.
+inline constexpr int32_t MaxShotCount = 1000000;
+
 enum class ShotTableOutcome {
     Loaded,
     SourceNotOpened,
-    NotStandard, // also a count that wrapped, or shots made of a short source's negative count
+    NotStandard, // also shots made of a short source's negative count
     NotRegular,
+    TooManyShots,    // more than MaxShotCount
     SourceReadFailed // a shot's first trace header could not be read
 };
 

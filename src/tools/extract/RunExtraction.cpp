@@ -74,8 +74,7 @@ ExtractResult RunExtraction(const std::string& sourceFile, const std::string& ou
         return {FileRunOutcome::OutputNotCreated};
 
     auto discard = [&](FileRunOutcome outcome) {
-        DiscardOutput(output, outputFile);
-        return ExtractResult{outcome};
+        return ExtractResult{AfterRemoval(outcome, DiscardOutput(output, outputFile))};
     };
     // The output keeps what was written, at the end and at a refused row alike, unless the
     // close could not write it all.

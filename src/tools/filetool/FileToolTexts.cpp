@@ -2,7 +2,8 @@
 
 namespace tools {
 
-std::string FileRunMessage(FileRunOutcome outcome, const ToolTexts& texts) {
+std::string FileRunMessage(FileRunOutcome outcome, const ToolTexts& texts,
+                           const std::string& outputFile) {
     const char* text = nullptr;
     switch (outcome) {
     case FileRunOutcome::Done:
@@ -31,6 +32,10 @@ std::string FileRunMessage(FileRunOutcome outcome, const ToolTexts& texts) {
     case FileRunOutcome::OutputWriteFailed:
         text = MsgOutputWriteFailed;
         break;
+    case FileRunOutcome::SourceReadFailedOutputKept:
+        return MsgSourceReadFailedOutputKept + outputFile + "!";
+    case FileRunOutcome::OutputWriteFailedOutputKept:
+        return MsgOutputWriteFailedOutputKept + outputFile + "!";
     }
     return text ? text : "";
 }

@@ -11,6 +11,11 @@ namespace tools {
 inline constexpr const char* MsgNotStandard = "该文件不是一个标准SEGY数据!";
 inline constexpr const char* MsgSourceReadFailed = "源数据读取失败,输出文件已删除!";
 inline constexpr const char* MsgOutputWriteFailed = "输出数据写入失败,输出文件已删除!";
+// Followed by the output's path and "!".
+inline constexpr const char* MsgSourceReadFailedOutputKept =
+    "源数据读取失败,输出文件未完成且无法删除: ";
+inline constexpr const char* MsgOutputWriteFailedOutputKept =
+    "输出数据写入失败,输出文件未完成且无法删除: ";
 
 // What differs from tool to tool; a text a tool never shows is null.
 struct ToolTexts {
@@ -21,8 +26,9 @@ struct ToolTexts {
     const char* sourceNotLoaded;
 };
 
-// The message of a run's outcome. TraceOutOfRange names its row, which only the extraction knows:
-// that tool words it itself.
-std::string FileRunMessage(FileRunOutcome outcome, const ToolTexts& texts);
+// The message of a run's outcome; an output that could not be removed is named by outputFile.
+// TraceOutOfRange names its row, which only the extraction knows: that tool words it itself.
+std::string FileRunMessage(FileRunOutcome outcome, const ToolTexts& texts,
+                           const std::string& outputFile);
 
 } // namespace tools

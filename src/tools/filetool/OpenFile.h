@@ -6,7 +6,6 @@
 #include "rtl/FileHandles.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace tools {
@@ -14,14 +13,23 @@ namespace tools {
 class OpenFile {
 public:
     explicit OpenFile(int handle) : handle_(handle) {}
-    ~OpenFile() { Close(); }
+    ~OpenFile() { Drop(); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
     bool IsOpen() const { return handle_ != rtl::InvalidHandle; }
     int Handle() const { return handle_; }
-    // False when buffered output could not be written.
+    // False when buffered output could not be written. The handle then stays open, so that the
+    // incomplete output can still be emptied through it.
     bool Close() {
+        if (!IsOpen())
+            return true;
+        if (!rtl::FileFlush(handle_))
+            return false;
+        return Drop();
+    }
+    // Closes whatever happens to what was buffered.
+    bool Drop() {
         bool ok = !IsOpen() || rtl::FileClose(handle_);
         handle_ = rtl::InvalidHandle;
         return ok;
@@ -39,9 +47,20 @@ inline bool WriteExactly(int handle, const void* buffer, int64_t count) {
     return rtl::FileWrite(handle, buffer, count) == count;
 }
 
-inline void DiscardOutput(OpenFile& output, const std::string& path) {
-    output.Close();
-    std::remove(path.c_str());
+// The file is emptied through its handle before its name goes, so that no other name of it (the
+// target of a link chosen as output, a second hard link) keeps a partial result. A handle whose
+// close failed is gone already: creating the file anew empties it the same way. True when the
+// file is gone: emptied, and no file of its name left.
+inline bool DiscardOutput(OpenFile& output, const std::string& path) {
+    bool emptied;
+    if (output.IsOpen()) {
+        emptied = rtl::FileTruncate(output.Handle());
+        output.Drop();
+    } else {
+        OpenFile created(rtl::FileCreate(path));
+        emptied = created.IsOpen();
+    }
+    return rtl::FileDelete(path) && emptied;
 }
 
 } // namespace tools

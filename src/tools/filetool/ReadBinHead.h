@@ -9,7 +9,7 @@ namespace tools {
 
 // Opens the source without sharing, reads its 400-byte binary header into binHead and converts
 // it to machine byte order; false, with binHead untouched, when the source does not open.
-// A short file leaves the bytes it lacks as binHead held them.
+// The bytes that a short file lacks are zero.
 bool ReadBinHead(const std::string& sourceFile, segy::SegyBinHead& binHead);
 
 } // namespace tools

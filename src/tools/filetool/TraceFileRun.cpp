@@ -22,8 +22,7 @@ FileRunOutcome RunTraceFile(const std::string& sourceFile, const std::string& ou
         return FileRunOutcome::OutputNotCreated;
 
     auto fail = [&](FileRunOutcome outcome) {
-        DiscardOutput(output, outputFile);
-        return outcome;
+        return AfterRemoval(outcome, DiscardOutput(output, outputFile));
     };
 
     const int32_t outputNs = edit.OutputNs();

@@ -19,7 +19,7 @@ const ToolTexts& TFrmReSample::Texts() const {
 std::string TFrmReSample::Run(int32_t newDt) {
     const int32_t oldDt = SourceValue;
     return FileRunMessage(ReSampleTraces(SourceFile, OutputFile, BinHead, oldDt, newDt),
-                          ReSampleTexts);
+                          ReSampleTexts, OutputFile);
 }
 
 } // namespace tools

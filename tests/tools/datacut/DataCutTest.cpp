@@ -198,6 +198,21 @@ TEST_F(DataCutDialog, ShortAndNonStandardSources) {
     EXPECT_EQ(std::filesystem::file_size(output), 0u);
 }
 
+// A source shorter than its binary header gives only what it holds; the bytes it lacks are zero,
+// not those of the source loaded before (whose 50 samples would show byte-swapped as 12800).
+TEST_F(DataCutDialog, AShortSourceShowsOnlyWhatItHolds) {
+    WriteBytes(source, MakeSegy({.ns = 50}));
+    auto shortFile = MakeSegy({.ns = 77});
+    shortFile.resize(3210); // ends before Ns at 3220
+    WriteBytes(dir.File("short.sgy"), shortFile);
+    ScriptRun run = Run("click Button1\nchoose " + Quote(source) + "\nclick Button1\nchoose " +
+                        Quote(dir.File("short.sgy")) + "\ndump EdtOldNs\nclick Button2\nchoose " +
+                        Quote(output) + "\ntype EdtNewNs \"0\"\nclick OK\n");
+    EXPECT_TRUE(run.Has("dump EdtOldNs \"0\"")) << run.Text();
+    // With Ns 0 the 240-byte traces do not divide 3210 - 3600: the run says so.
+    EXPECT_TRUE(run.Has("message \"该文件不是一个标准SEGY数据!\"")) << run.Text();
+}
+
 TEST_F(DataCutDialog, TheHeaderIsTheOneReadAtTheBrowse) {
     SegyLayout layout{.ns = 20, .traces = 3};
     auto in = MakeSegy(layout);
@@ -242,18 +257,43 @@ TEST_F(DataCutDialog, FrameRules) {
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
-TEST_F(DataCutDialog, AWriteThatFailsIsReportedAndTheShortOutputRemoved) {
+// A write that fails, in the loop (a limit below the first full buffer) or at the close (a
+// limit that the buffered bytes cross), leaves no partial output under any name: a link's target
+// and a second hard link are emptied with the chosen name.
+TEST_F(DataCutDialog, AWriteThatFailsLeavesNoPartialOutputUnderAnyName) {
     WriteBytes(source, MakeSegy({.ns = 1000, .traces = 600})); // 2.4 MB
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 1 << 20;
-    setrlimit(RLIMIT_FSIZE, &small);
-    ScriptRun run = Cut("1000", output);
-    setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_TRUE(run.Has("message \"输出数据写入失败,输出文件已删除!\"")) << run.Text();
-    EXPECT_FALSE(run.Has("message \"数据截取完毕!\""));
-    EXPECT_FALSE(std::filesystem::exists(output));
+    const std::string target = dir.File("target.sgy");
+    const std::string second = dir.File("second.sgy");
+    enum class Kind { Plain, Symlink, HardLink };
+    for (rlim_t limit : {rlim_t{10000}, rlim_t{1} << 20})
+        for (Kind kind : {Kind::Plain, Kind::Symlink, Kind::HardLink}) {
+            std::filesystem::remove(output);
+            std::filesystem::remove(target);
+            std::filesystem::remove(second);
+            if (kind == Kind::Symlink) {
+                WriteBytes(target, {1, 2, 3});
+                std::filesystem::create_symlink(target, output);
+            } else if (kind == Kind::HardLink) {
+                WriteBytes(output, {1, 2, 3});
+                std::filesystem::create_hard_link(output, second);
+            }
+            rlimit old{};
+            getrlimit(RLIMIT_FSIZE, &old);
+            rlimit small = old;
+            small.rlim_cur = limit;
+            setrlimit(RLIMIT_FSIZE, &small);
+            ScriptRun run = Cut("1000", output);
+            setrlimit(RLIMIT_FSIZE, &old);
+            const std::string where = std::to_string(limit) + " " + std::to_string(int(kind));
+            EXPECT_TRUE(run.Has("message \"输出数据写入失败,输出文件已删除!\""))
+                << where << run.Text();
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(output))) << where;
+            if (kind == Kind::Symlink) {
+                EXPECT_EQ(std::filesystem::file_size(target), 0u) << where;
+            } else if (kind == Kind::HardLink) {
+                EXPECT_EQ(std::filesystem::file_size(second), 0u) << where;
+            }
+        }
 }
 
 TEST_F(DataCutDialog, ASourceThatEndsDuringTheRunLeavesNoOutput) {

@@ -4,6 +4,7 @@
 #include "tools/extract/RunExtraction.h"
 #include "SegyFile.h"
 #include "TempDir.h"
+#include "tools/extract/ExtractTexts.h"
 #include "tools/extract/ReadShotTable.h"
 
 #include <fcntl.h>
@@ -142,6 +143,25 @@ TEST_F(ExtractFiles, ATraceCountThatWrappedIsNotStandard) {
     EXPECT_FALSE(table.geometry.describesSource);
 }
 
+// One row per shot is made in memory: a source of more shots than the limit is refused before
+// any row is, and one of exactly the limit loads.
+TEST_F(ExtractFiles, AShotCountAboveTheLimitIsRefusedBeforeAnyRow) {
+    for (int64_t shots : {MaxShotCount + int64_t{1}, int64_t{MaxShotCount}}) {
+        SparseSource file(source, 0, 1, shots);
+        file.Trace(shots - 1, 77);
+        ShotTable table = Load(source);
+        if (shots > MaxShotCount) {
+            EXPECT_EQ(table.outcome, ShotTableOutcome::TooManyShots);
+            EXPECT_TRUE(table.shotNumbers.empty());
+            EXPECT_EQ(ShotTableMessage(table.outcome), "这个数据的炮数超过1000000,无法列出!");
+        } else {
+            ASSERT_EQ(table.outcome, ShotTableOutcome::Loaded);
+            ASSERT_EQ(table.shotNumbers.size(), static_cast<size_t>(shots));
+            EXPECT_EQ(table.shotNumbers.back(), 77);
+        }
+    }
+}
+
 TEST_F(ExtractFiles, ASourceChangedSinceItsLoadIsRefusedBeforeTheOutputIsMade) {
     testsupport::SegyLayout layout = Layout(10, 4, 8);
     WriteBytes(source, testsupport::MakeSegy(layout));
@@ -171,17 +191,54 @@ TEST_F(ExtractFiles, ASourceThatShrinksDuringTheRunEndsItAndTheOutputIsRemoved) 
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
-TEST_F(ExtractFiles, AnOutputThatCannotBeWrittenIsRemoved) {
+// When the name cannot be removed (a folder has taken its place during the run), the message
+// says so and where; the file itself is emptied all the same.
+TEST_F(ExtractFiles, AnOutputThatCannotBeRemovedIsReportedWithItsPath) {
+    testsupport::SegyLayout layout = Layout(1000, 24, 480);
+    WriteBytes(source, testsupport::MakeSegy(layout));
+    ShotTable table = Load(source);
+    ASSERT_EQ(table.outcome, ShotTableOutcome::Loaded);
+    const std::string moved = dir.File("moved.sgy");
+    ShotCell cells = [&](int32_t column, int32_t row) -> std::string {
+        if (row == 20 && column == FirstTraceColumn) {
+            EXPECT_EQ(::truncate(source.c_str(), testsupport::TraceOffset(layout, 24)), 0);
+            std::filesystem::rename(output, moved);
+            std::filesystem::create_directories(output + "/inside");
+        }
+        return row == 1 || row == 20 ? (column == FirstTraceColumn ? "1" : "2") : "";
+    };
+    const ExtractResult result = RunExtraction(source, output, table.geometry, cells);
+    EXPECT_EQ(result.outcome, FileRunOutcome::SourceReadFailedOutputKept);
+    EXPECT_EQ(std::filesystem::file_size(moved), 0u);
+    EXPECT_EQ(ExtractMessage(result, 24, output),
+              "源数据读取失败,输出文件未完成且无法删除: " + output + "!");
+    EXPECT_EQ(ExtractMessage({FileRunOutcome::OutputWriteFailedOutputKept}, 24, output),
+              "输出数据写入失败,输出文件未完成且无法删除: " + output + "!");
+    EXPECT_EQ(ExtractMessage({FileRunOutcome::OutputWriteFailed}, 24, output),
+              "输出数据写入失败,输出文件已删除!");
+}
+
+// Under a limit crossed in the loop or only by the bytes the close writes, the output is
+// emptied before its name goes: chosen as a link, its target keeps nothing either.
+TEST_F(ExtractFiles, AnOutputThatCannotBeWrittenIsRemovedAndEmptied) {
     WriteBytes(source, testsupport::MakeSegy(Layout(1000, 24, 480)));
     ShotTable table = Load(source);
     ASSERT_EQ(table.outcome, ShotTableOutcome::Loaded);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 100000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    ExtractResult result = RunExtraction(source, output, table.geometry, Cells({{1, {"1", "24"}}}));
-    setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_EQ(result.outcome, FileRunOutcome::OutputWriteFailed);
-    EXPECT_FALSE(std::filesystem::exists(output));
+    const std::string target = dir.File("target.sgy");
+    std::filesystem::create_symlink(target, output);
+    for (rlim_t limit : {rlim_t{10000}, rlim_t{100000}}) {
+        WriteBytes(target, {1, 2, 3});
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        ExtractResult result =
+            RunExtraction(source, output, table.geometry, Cells({{1, {"1", "24"}}}));
+        setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_EQ(result.outcome, FileRunOutcome::OutputWriteFailed) << limit;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(output))) << limit;
+        EXPECT_EQ(std::filesystem::file_size(target), 0u) << limit;
+        std::filesystem::create_symlink(target, output);
+    }
 }

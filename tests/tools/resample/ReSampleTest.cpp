@@ -132,6 +132,18 @@ TEST_F(ReSampleDialog, AZeroSourceIntervalIsADivisionByZero) {
     EXPECT_EQ(ReadBytes(source), in);
 }
 
+// The bytes a short source lacks are zero, not the previous source's.
+TEST_F(ReSampleDialog, AShortSourceShowsOnlyWhatItHolds) {
+    WriteBytes(dir.File("first.sgy"), MakeSegy({.dt = 50}));
+    auto shortFile = MakeSegy({.dt = 77});
+    shortFile.resize(3212); // ends before Dt at 3216
+    WriteBytes(source, shortFile);
+    ScriptRun run = RunScript("click Button1\nchoose " + Quote(dir.File("first.sgy")) +
+                                  "\nclick Button1\nchoose " + Quote(source) + "\ndump EdtOldDt\n",
+                              ReSample);
+    EXPECT_TRUE(run.Has("dump EdtOldDt \"0\"")) << run.Text();
+}
+
 TEST_F(ReSampleDialog, FilesThatDoNotServe) {
     auto in = MakeSegy({.ns = 10});
     WriteBytes(source, in);
