@@ -22,8 +22,11 @@ public:
     ~FileSizeSignalGuard() {
         const int writeError = errno; // what the caller is told, not the signal wait's EAGAIN
         sigset_t set = FileSizeSignal();
-        timespec zero{};
-        while (sigtimedwait(&set, nullptr, &zero) == SIGXFSZ) {
+        // Only a pending signal is taken, so the wait never blocks.
+        sigset_t pending;
+        int taken = 0;
+        while (sigpending(&pending) == 0 && sigismember(&pending, SIGXFSZ) == 1 &&
+               sigwait(&set, &taken) == 0) {
         }
         pthread_sigmask(SIG_SETMASK, &old_, nullptr);
         errno = writeError;

@@ -22,7 +22,7 @@ TEST(ChangeFileExt, ReplacesTheLastExtensionOfTheName) {
         // A colon ends a name part as a folder separator does: the dot before it is no
         // extension's.
         {"/data/a.b:c", "/data/a.b:c.sgy"},
-        {"d:spec.png", "d:spec.sgy"},
+        {"d:chart.png", "d:chart.sgy"},
         {"/my.data/x:", "/my.data/x:.sgy"},
     };
     for (const Case& c : cases)

@@ -548,9 +548,9 @@ TEST(FrmFFT, SaveWritesTheChartUnderTheNameWithTheBitmapExtension) {
         const char* written;
     };
     const Case cases[] = {
-        {"spec", "spec.bmp"},
-        {"spec.png", "spec.bmp"},
-        {"my.data/spec", "my.data/spec.bmp"},
+        {"chart", "chart.bmp"},
+        {"chart.png", "chart.bmp"},
+        {"my.data/chart", "my.data/chart.bmp"},
         {"my.data/a.b:c", "my.data/a.b:c.bmp"},
         {"old.bmp", "old.bmp"}, // there already
     };
@@ -586,7 +586,7 @@ TEST(FrmFFT, SaveWritesTheChartUnderTheNameWithTheBitmapExtension) {
 TEST(FrmFFT, ACancelledOrFailedSaveWritesNothingAndTheDialogGoesOn) {
     TempDir dir;
     HostTraces host(2, 100);
-    const std::string missing = dir.File("no/such/folder/spec");
+    const std::string missing = dir.File("no/such/folder/chart");
     const ScriptRun run =
         RunFunFFT(host, "click SaveToBmp\ncancel\nclick SaveToBmp\nchoose " + Quote(missing) +
                             "\narrow UpDownChNo left\n"
