@@ -4,34 +4,16 @@
 # runtime folder it names for Qt is the user's private one: quiet_under_xvfb.sh SEISHOST
 set -euo pipefail
 
-# A virtual display of its own, away from the numbers that other runs take from 99 up.
-if [ -z "${QUIET_UNDER_XVFB:-}" ]; then
-  exec env -u QT_QPA_PLATFORM QUIET_UNDER_XVFB=1 \
-    xvfb-run -n $((1000 + RANDOM % 30000)) -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+source "$(dirname "$0")/xvfb_session.sh"
 
 host=$1
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 # Its own temporary folder, where the runtime folder is made.
 mkdir "$work/tmp"
 env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$host" cut >"$work/host.log" 2>&1 &
 pid=$!
 
-form=
-for _ in $(seq 300); do
-  form=$(timeout 5 xdotool search --onlyvisible --name '^FrmDataCut$' 2>/dev/null | head -1 || true)
-  [ -n "$form" ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$form" ] || { echo "no window FrmDataCut came up"; cat "$work/host.log"; exit 1; }
+form=$(window FrmDataCut)
 # Cancel, at 168, 168, 75 x 25 in the form's client area, until the run ends: a click that comes
 # before Qt takes input on the new window goes nowhere.
 for _ in $(seq 30); do
@@ -39,8 +21,8 @@ for _ in $(seq 30); do
   timeout 5 xdotool mousemove --window "$form" 205 180 click 1 2>/dev/null || true
   sleep 1
 done
-kill -0 "$pid" 2>/dev/null && { echo "seishost still running after Cancel"; exit 1; }
-wait "$pid" || { pid=; echo "seishost failed"; cat "$work/host.log"; exit 1; }
+kill -0 "$pid" 2>/dev/null && fail "seishost still running after Cancel"
+wait "$pid" || { pid=; fail "seishost failed"; }
 pid=
 if [ -s "$work/host.log" ]; then
   echo "seishost said:"; cat "$work/host.log"; exit 1
