@@ -3,6 +3,7 @@
 // assertions stay on in the Debian build): every size it is given must come from the host's own
 // checks. What was read is also written out and read back, which must give the same traces.
 
+#include "FuzzCheck.h"
 #include "host/HostFileError.h"
 #include "host/HostSegyLayout.h"
 #include "host/HostTraceWriter.h"
@@ -10,8 +11,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -19,13 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "HostTracesFuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 uint32_t Be(const uint8_t* bytes, int32_t size) {
     uint32_t value = 0;
@@ -59,20 +51,20 @@ bool ExpectedBits(int16_t formatCode, const uint8_t* bytes, uint32_t& bits) {
 void CheckMatchesFile(host::HostTraces& traces, const uint8_t* data, size_t size) {
     const int16_t formatCode = static_cast<int16_t>(Be(data + 3224, 2));
     const int32_t bytesPerSample = host::DecodableFormat(formatCode);
-    Check(bytesPerSample > 0, "read a format it cannot decode");
-    Check(traces.DotCount() == static_cast<int32_t>(Be(data + 3220, 2)), "samples per trace");
+    FUZZ_CHECK(bytesPerSample > 0, "read a format it cannot decode");
+    FUZZ_CHECK(traces.DotCount() == static_cast<int32_t>(Be(data + 3220, 2)), "samples per trace");
     const size_t traceBytes = 240 + static_cast<size_t>(traces.DotCount()) * bytesPerSample;
-    Check(traces.ChCount() > 0 && size == 3600 + traces.ChCount() * traceBytes, "trace count");
-    Check(std::memcmp(traces.TextHeader().data(), data, 3200) == 0, "textual header");
-    Check(std::memcmp(traces.BinaryHeader().data(), data + 3200, 400) == 0, "binary header");
+    FUZZ_CHECK(traces.ChCount() > 0 && size == 3600 + traces.ChCount() * traceBytes, "trace count");
+    FUZZ_CHECK(std::memcmp(traces.TextHeader().data(), data, 3200) == 0, "textual header");
+    FUZZ_CHECK(std::memcmp(traces.BinaryHeader().data(), data + 3200, 400) == 0, "binary header");
     for (int32_t t = 0; t < traces.ChCount(); ++t) {
         const uint8_t* trace = data + 3600 + t * traceBytes;
-        Check(std::memcmp(traces.TraceHeader(t), trace, 240) == 0, "trace header");
-        Check(traces.Traces()[t] == traces.Trace(t), "trace pointers");
+        FUZZ_CHECK(std::memcmp(traces.TraceHeader(t), trace, 240) == 0, "trace header");
+        FUZZ_CHECK(traces.Traces()[t] == traces.Trace(t), "trace pointers");
         for (int32_t i = 0; i < traces.DotCount(); ++i) {
             uint32_t bits;
             if (ExpectedBits(formatCode, trace + 240 + i * bytesPerSample, bits))
-                Check(std::bit_cast<uint32_t>(traces.Trace(t)[i]) == bits, "sample value");
+                FUZZ_CHECK(std::bit_cast<uint32_t>(traces.Trace(t)[i]) == bits, "sample value");
         }
     }
 }
@@ -84,25 +76,25 @@ void CheckWrittenReadsBack(const host::HostTraces& traces) {
             (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
                                                        : std::filesystem::temp_directory_path()) /
             "host-traces-fuzz-XXXXXX";
-        Scratch() { Check(::mkdtemp(folder.data()) != nullptr, "scratch folder"); }
+        Scratch() { FUZZ_CHECK(::mkdtemp(folder.data()) != nullptr, "scratch folder"); }
         ~Scratch() { ::rmdir(folder.c_str()); }
     } scratch;
     const std::string out = scratch.folder + "/out.sgy";
     host::WriteHostTraces(traces, out);
     host::HostTraces back = host::HostTraces::Read(out);
     ::unlink(out.c_str());
-    Check(back.ChCount() == traces.ChCount() && back.DotCount() == traces.DotCount(),
-          "written geometry");
-    Check(back.TextHeader() == traces.TextHeader(), "written textual header");
+    FUZZ_CHECK(back.ChCount() == traces.ChCount() && back.DotCount() == traces.DotCount(),
+               "written geometry");
+    FUZZ_CHECK(back.TextHeader() == traces.TextHeader(), "written textual header");
     std::array<uint8_t, 400> binary = traces.BinaryHeader();
     binary[24] = 0;
     binary[25] = 5;
-    Check(back.BinaryHeader() == binary, "written binary header");
+    FUZZ_CHECK(back.BinaryHeader() == binary, "written binary header");
     const size_t samples = static_cast<size_t>(traces.DotCount()) * sizeof(float);
     for (int32_t t = 0; t < traces.ChCount(); ++t) {
-        Check(std::memcmp(back.TraceHeader(t), traces.TraceHeader(t), 240) == 0,
-              "written trace header");
-        Check(std::memcmp(back.Trace(t), traces.Trace(t), samples) == 0, "written samples");
+        FUZZ_CHECK(std::memcmp(back.TraceHeader(t), traces.TraceHeader(t), 240) == 0,
+                   "written trace header");
+        FUZZ_CHECK(std::memcmp(back.Trace(t), traces.Trace(t), samples) == 0, "written samples");
     }
 }
 
@@ -110,14 +102,14 @@ void CheckWrittenReadsBack(const host::HostTraces& traces) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int fd = ::memfd_create("host-traces-fuzz", MFD_CLOEXEC);
-    Check(fd >= 0, "memfd");
-    Check(::write(fd, data, size) == static_cast<ssize_t>(size), "memfd write");
+    FUZZ_CHECK(fd >= 0, "memfd");
+    FUZZ_CHECK(::write(fd, data, size) == static_cast<ssize_t>(size), "memfd write");
     try {
         host::HostTraces traces = host::HostTraces::Read("/proc/self/fd/" + std::to_string(fd));
         CheckMatchesFile(traces, data, size);
         CheckWrittenReadsBack(traces);
     } catch (const host::HostFileError& e) {
-        Check(std::strlen(e.what()) > 0, "a refusal says why");
+        FUZZ_CHECK(std::strlen(e.what()) > 0, "a refusal says why");
     }
     ::close(fd);
     return 0;
